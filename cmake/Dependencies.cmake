@@ -1,0 +1,12 @@
+# Every dependency is a Debian package; scripts/setup installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED CONFIG)
+find_package(glm REQUIRED CONFIG)
+if(TRELVANE_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(TRELVANE_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()

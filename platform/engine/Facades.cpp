@@ -1,0 +1,85 @@
+// The static ways in for game code: each reaches the current run's Engine.
+#include <stdexcept>
+
+#include "Engine.h"
+#include "Time.h"
+
+namespace engine {
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+  return Engine::Current().prefs().GetInt(key, fallback);
+}
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  return Engine::Current().prefs().GetString(key, fallback);
+}
+void Prefs::SetInt(std::string_view key, int value) { Engine::Current().prefs().SetInt(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  Engine::Current().prefs().SetString(key, value);
+}
+bool Prefs::HasKey(std::string_view key) { return Engine::Current().prefs().HasKey(key); }
+void Prefs::DeleteAll() { Engine::Current().prefs().DeleteAll(); }
+
+void Log::Info(std::string_view line) { Engine::Current().log().Write(line); }
+void Log::Warning(std::string_view line) { Engine::Current().log().Write(line); }
+void Log::Error(std::string_view line) { Engine::Current().log().Write(line); }
+
+void App::Quit() { Engine::Current().app().Quit(); }
+void App::OpenURL(const std::string& url) {
+  Engine& e = Engine::Current();
+  if (!e.app().OpenURL(url)) e.log().Write("Could not open the address " + url);
+}
+std::string App::Identifier() { return Engine::Current().app().Identifier(); }
+NetworkReachability App::InternetReachability() {
+  return Engine::Current().app().InternetReachability();
+}
+
+void Screen::SetNeverSleep() { Engine::Current().app().SetNeverSleep(true); }
+bool Screen::neverSleep() { return Engine::Current().app().neverSleep(); }
+int Screen::width() { return Engine::Current().input().screenWidth; }
+int Screen::height() { return Engine::Current().input().screenHeight; }
+
+double Time::time() { return Engine::Current().time(); }
+double Time::deltaTime() { return Engine::Current().deltaTime(); }
+double Time::unscaledTime() { return Engine::Current().unscaledTime(); }
+double Time::unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+double Time::fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
+double Time::timeScale() { return Engine::Current().timeScale(); }
+void Time::SetTimeScale(double scale) { Engine::Current().SetTimeScale(scale); }
+long Time::frameCount() { return Engine::Current().frameCount(); }
+
+void Scenes::Load(std::string_view name) { Engine::Current().LoadScene(name); }
+void Scenes::Load(int buildIndex) { Engine::Current().LoadScene(buildIndex); }
+const std::string& Scenes::activeName() { return Engine::Current().activeSceneName(); }
+int Scenes::activeIndex() { return Engine::Current().activeSceneIndex(); }
+
+int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+Touch Input::GetTouch(int index) {
+  auto& t = state().touches;
+  if (index < 0 || index >= static_cast<int>(t.size())) {
+    throw std::out_of_range("touch " + std::to_string(index) + " asked for, but " +
+                            std::to_string(t.size()) + " touches are down");
+  }
+  return t[index];
+}
+bool Input::GetKey(Key k) { return state().keys[static_cast<int>(k)]; }
+bool Input::GetKeyDown(Key k) { return state().keysDown[static_cast<int>(k)]; }
+float Input::GetAxis(GamepadAxis a) { return state().axes[static_cast<int>(a)]; }
+bool Input::GetButton(GamepadButton b) { return state().buttons[static_cast<int>(b)]; }
+Vec3 Input::acceleration() { return state().tilt; }
+Vec2 Input::mousePosition() { return state().mousePosition; }
+float Input::mouseWheel() { return state().mouseWheel; }
+InputState& Input::state() { return Engine::Current().input(); }
+
+void InputState::EndFrame() {
+  keysDown.fill(false);
+  mouseWheel = 0.0f;
+  std::erase_if(touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (Touch& t : touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = Vec2(0.0f);
+  }
+}
+
+}  // namespace engine
