@@ -42,9 +42,12 @@ class DesktopApp : public AppBackend {
   std::string Identifier() const override { return settings_.identifier; }
   NetworkReachability InternetReachability() const override;
   AppSettings& settings() { return settings_; }
+  // Why the last OpenURL returned false; empty after one that succeeded.
+  const std::string& lastError() const { return lastError_; }
 
  private:
   AppSettings settings_;
+  std::string lastError_;
 };
 
 // Records what the game asked for; the network answers as set.

@@ -182,7 +182,7 @@ void Engine::RunFixedSteps() {
   while (accumulator_ + kClockSlack >= fixedDeltaTime_) {
     if (steps == maxSteps) {
       // Too far behind: drop the rest rather than spiral.
-      accumulator_ = std::fmod(accumulator_, fixedDeltaTime_);
+      accumulator_ = 0;
       break;
     }
     accumulator_ -= fixedDeltaTime_;

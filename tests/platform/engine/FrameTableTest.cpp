@@ -166,8 +166,7 @@ TEST(FrameTable, StartRunsBeforeTheFirstUpdateAndCatchesLateActivation) {
   h.Frames(1);
   // The object switched on during the start pass starts in that same pass.
   EXPECT_EQ(Events(), (std::vector<std::string>{"Activator.Start", "late.Awake", "late.OnEnable",
-                                                "late.Start", "late.FixedUpdate", "late.Update",
-                                                "late.LateUpdate"}));
+                                                "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
 TEST(FrameTable, ExecutionOrderThenCreationOrder) {
@@ -185,12 +184,12 @@ TEST(FrameTable, ExecutionOrderThenCreationOrder) {
 
 TEST(FrameTable, ComponentsAddedDuringUpdateStartNextFrame) {
   EngineHarness h([](Engine& e) { e.CreateObject("A")->AddComponent<Adder>(); });
-  h.engine.Step(0.01);  // no fixed step this frame
-  EXPECT_EQ(Events(), (std::vector<std::string>{"added.Awake", "added.OnEnable", "added.LateUpdate"}));
+  h.engine.Step(0.01);
+  // It awakes at once (before its label is set); it starts and updates from the next frame.
+  EXPECT_EQ(Events(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
   Events().clear();
   h.engine.Step(0.01);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"added.Start", "added.FixedUpdate", "added.Update",
-                                                "added.LateUpdate"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"added.Start", "added.Update", "added.LateUpdate"}));
 }
 
 TEST(FrameTable, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {

@@ -1,0 +1,68 @@
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "platform/engine/App.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+constexpr char kOpener[] = "xdg-open";
+
+}  // namespace
+
+bool DesktopApp::OpenURL(const std::string& url) {
+  // The address is one argument of its own, but an opener would still read a
+  // leading '-' as one of its options.
+  if (url.empty() || url.front() == '-') {
+    lastError_ = url.empty() ? "OpenURL: refused an empty address"
+                             : "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
+    return false;
+  }
+  std::string program = kOpener;
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    lastError_ = std::string("OpenURL: cannot start ") + kOpener + " for \"" + url +
+                 "\": " + std::strerror(error);
+    return false;
+  }
+  // The opener may run for as long as it likes; a waiter reaps it so that it
+  // never lingers as a zombie.
+  std::thread([pid] {
+    while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+    }
+  }).detach();
+  lastError_.clear();
+  return true;
+}
+
+NetworkReachability DesktopApp::InternetReachability() const {
+  const bool up = settings_.networkOverride ? *settings_.networkOverride : MachineHasNetwork();
+  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+bool MachineHasNetwork() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (const ifaddrs* it = list; it && !found; it = it->ifa_next) {
+    const unsigned flags = it->ifa_flags;
+    found = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+}  // namespace engine
