@@ -113,24 +113,26 @@ class SqlitePrefs final : public PrefsStore {
 
   SqlitePrefs(std::string location, LogSink* log) : location_(std::move(location)), log_(log) {}
 
+  // step says what was being done: "while <step>".
   bool Fail(int rc, std::string_view step, Failure* failure) {
     failure->corrupt = IsCorruptCode(rc);
-    failure->reason = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    failure->reason = std::string(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + ", while " +
+                      std::string(step);
     return false;
   }
 
   // Runs one statement to its end; the first column of its first row goes to
   // *first when asked for.
-  bool Run(const char* sql, Failure* failure, std::string* first = nullptr) {
+  bool Run(const char* sql, std::string_view step, Failure* failure, std::string* first = nullptr) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, sql, failure);
+    if (rc != SQLITE_OK) return Fail(rc, step, failure);
     bool firstRow = true;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       if (firstRow && first) *first = Text(stmt, 0);
       firstRow = false;
     }
-    const bool ok = rc == SQLITE_DONE || Fail(rc, sql, failure);
+    const bool ok = rc == SQLITE_DONE || Fail(rc, step, failure);
     sqlite3_finalize(stmt);
     return ok;
   }
@@ -139,40 +141,42 @@ class SqlitePrefs final : public PrefsStore {
     const bool inMemory = filename == ":memory:";
     int rc = sqlite3_open_v2(filename.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, "open", failure);
+    if (rc != SQLITE_OK) return Fail(rc, "opening it", failure);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Check the file before anything writes to it, so a damaged one is moved
     // aside with its bytes as they were.
     std::string check;
-    if (!Run("PRAGMA quick_check", failure, &check)) return false;
+    if (!Run("PRAGMA quick_check", "checking it", failure, &check)) return false;
     if (check != "ok") {
       failure->corrupt = true;
-      failure->reason = "quick_check: " + check;
+      failure->reason = "the check found \"" + check + "\"";
       return false;
     }
     std::string mode;
-    if (!Run("PRAGMA journal_mode=WAL", failure, &mode)) return false;
+    if (!Run("PRAGMA journal_mode=WAL", "switching it to a WAL journal", failure, &mode)) {
+      return false;
+    }
     if (!inMemory && mode != "wal") {
       failure->reason = "the journal cannot be switched to WAL (it stays " + mode + ")";
       return false;
     }
-    if (!Run("PRAGMA synchronous=FULL", failure) || !Run(kCreateTable, failure)) return false;
-    if (!LoadCache(failure)) return false;
+    if (!Run("PRAGMA synchronous=FULL", "making its writes synchronous", failure) ||
+        !Run(kCreateTable, "creating its table", failure) || !LoadCache(failure)) {
+      return false;
+    }
     if (sqlite3_db_readonly(db_, "main") == 1) {
       failure->reason = "the file can only be read";
       return false;
     }
     rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, kUpsert, failure);
-    rc = sqlite3_prepare_v2(db_, kDeleteAll, -1, &deleteAll_, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, kDeleteAll, failure);
-    return true;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kDeleteAll, -1, &deleteAll_, nullptr);
+    return rc == SQLITE_OK || Fail(rc, "preparing its writes", failure);
   }
 
   bool LoadCache(Failure* failure) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, kSelectAll, failure);
+    if (rc != SQLITE_OK) return Fail(rc, "reading its table", failure);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       const std::string kind = Text(stmt, 1);
       if (kind == "int") {
@@ -181,7 +185,7 @@ class SqlitePrefs final : public PrefsStore {
         cache_.insert_or_assign(Text(stmt, 0), Text(stmt, 3));
       }
     }
-    const bool ok = rc == SQLITE_DONE || Fail(rc, kSelectAll, failure);
+    const bool ok = rc == SQLITE_DONE || Fail(rc, "reading its table", failure);
     sqlite3_finalize(stmt);
     return ok;
   }
@@ -285,7 +289,8 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log)
   const fs::path file = dataDir / kFileName;
   Failure failure;
   if (auto store = SqlitePrefs::Open(file.string(), file.string(), &log, &failure)) return store;
-  if (!failure.corrupt) return InMemoryInstead(dataDir, failure.reason, log);
+  const std::string where = file.string() + ": ";
+  if (!failure.corrupt) return InMemoryInstead(dataDir, where + failure.reason, log);
 
   fs::path moved;
   std::string why;
@@ -293,7 +298,7 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log)
   log.Write("Prefs: " + file.string() + " is not a readable database (" + failure.reason +
             "); moved it to " + moved.string() + " and started a new one");
   if (auto store = SqlitePrefs::Open(file.string(), file.string(), &log, &failure)) return store;
-  return InMemoryInstead(dataDir, failure.reason, log);
+  return InMemoryInstead(dataDir, where + failure.reason, log);
 }
 
 std::unique_ptr<PrefsStore> MemoryPrefs() { return OpenMemory(nullptr); }

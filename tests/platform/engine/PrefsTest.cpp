@@ -39,6 +39,7 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<PrefsStore>(const fs::path& dir, LogSink& log)> open;
 };
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 class PrefsBehaviour : public testing::TestWithParam<StoreKind> {
  protected:
@@ -347,6 +348,7 @@ struct Damage {
   const char* name;
   std::function<std::string(const std::string& real)> bytes;
 };
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 class PrefsDamagedFile : public PrefsFile, public testing::WithParamInterface<Damage> {};
 
@@ -433,6 +435,7 @@ struct Unusable {
   const char* name;
   std::function<fs::path(const TempFolder& tmp)> make;
 };
+void PrintTo(const Unusable& c, std::ostream* os) { *os << c.name; }
 
 class PrefsUnusableFolder : public testing::TestWithParam<Unusable> {};
 
