@@ -24,8 +24,9 @@ bool DesktopApp::OpenURL(const std::string& url) {
   // The address is one argument of its own, but an opener would still read a
   // leading '-' as one of its options.
   if (url.empty() || url.front() == '-') {
-    lastError_ = url.empty() ? "OpenURL: refused an empty address"
-                             : "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
+    lastError_ = url.empty()
+                     ? "OpenURL: refused an empty address"
+                     : "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
     return false;
   }
   std::string program = kOpener;

@@ -22,8 +22,8 @@ struct Hold {
 }  // namespace
 
 Engine::Engine(EngineOptions o)
-    : prefs_(o.prefs ? std::move(o.prefs) : MemoryPrefs()),
-      log_(o.log ? std::move(o.log) : std::make_unique<LogSink>()),
+    : log_(o.log ? std::move(o.log) : std::make_unique<LogSink>()),
+      prefs_(o.prefs ? std::move(o.prefs) : MemoryPrefs()),
       app_(o.app ? std::move(o.app) : std::make_unique<TestApp>()) {
   if (current_) throw std::logic_error("an Engine is already running; end it before starting another");
   current_ = this;

@@ -227,8 +227,9 @@ class Engine {
   GameObject* Clone(const GameObject& original, Transform* parent,
                     std::vector<std::pair<Object*, Object*>>& map);
 
-  std::unique_ptr<PrefsStore> prefs_;
+  // The log outlives the store, which may report a failed write to it.
   std::unique_ptr<LogSink> log_;
+  std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<AppBackend> app_;
   InputState input_;
   std::vector<System*> systems_;

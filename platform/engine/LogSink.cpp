@@ -15,7 +15,8 @@ LogSink::LogSink(const Options& options) : toStderr_(options.toStderr) {
   if (file_.is_open()) return;
   // The run goes on without the file; say so where it can still be seen.
   const std::string reason = ec ? ec.message() : "it cannot be opened for writing";
-  const std::string line = "Log: cannot write the log file " + options.file.string() + " (" + reason + ")";
+  const std::string line =
+      "Log: cannot write the log file " + options.file.string() + " (" + reason + ")";
   if (!toStderr_) std::fprintf(stderr, "%s\n", line.c_str());
   Write(line);
 }
@@ -34,7 +35,8 @@ void LogSink::Write(std::string_view line) {
 }
 
 std::vector<std::string> LogSink::TakeNew() {
-  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(taken_), lines_.end());
+  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 lines_.end());
   taken_ = lines_.size();
   return fresh;
 }

@@ -231,7 +231,8 @@ class SqlitePrefs final : public PrefsStore {
 std::unique_ptr<PrefsStore> OpenMemory(LogSink* log) {
   Failure failure;
   auto store = SqlitePrefs::Open(":memory:", kMemory, log, &failure);
-  if (!store) throw std::runtime_error("Prefs: cannot open a database in memory: " + failure.reason);
+  if (!store)
+    throw std::runtime_error("Prefs: cannot open a database in memory: " + failure.reason);
   return store;
 }
 
@@ -301,6 +302,8 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log)
   return InMemoryInstead(dataDir, where + failure.reason, log);
 }
 
-std::unique_ptr<PrefsStore> MemoryPrefs() { return OpenMemory(nullptr); }
+std::unique_ptr<PrefsStore> MemoryPrefs() {
+  return OpenMemory(nullptr);
+}
 
 }  // namespace engine

@@ -118,18 +118,32 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
   return Value(std::move(tree));
 }
 
-const Node& Value::node() const { return node_ ? *node_ : NullNode(); }
+const Node& Value::node() const {
+  return node_ ? *node_ : NullNode();
+}
 
 Value Value::Child(const Node& child) const {
   return Value(std::shared_ptr<const Node>(node_, &child));
 }
 
-bool Value::IsString() const { return node().is_string(); }
-bool Value::IsNumber() const { return node().is_number(); }
-bool Value::IsBool() const { return node().is_boolean(); }
-bool Value::IsNull() const { return node().is_null(); }
-bool Value::IsArray() const { return node().is_array(); }
-bool Value::IsObject() const { return node().is_object(); }
+bool Value::IsString() const {
+  return node().is_string();
+}
+bool Value::IsNumber() const {
+  return node().is_number();
+}
+bool Value::IsBool() const {
+  return node().is_boolean();
+}
+bool Value::IsNull() const {
+  return node().is_null();
+}
+bool Value::IsArray() const {
+  return node().is_array();
+}
+bool Value::IsObject() const {
+  return node().is_object();
+}
 
 std::optional<Value> Value::Member(std::string_view name) const {
   if (!IsObject()) return std::nullopt;

@@ -112,7 +112,9 @@ TEST_P(FixedSteps, CountWholeStepsOfTheScaledClock) {
   h.engine.SetTimeScale(c.timeScale);
   for (double dt : c.frames) h.engine.Step(dt);
   EXPECT_EQ(counter->steps, c.expectedSteps);
-  if (counter->steps > 0) EXPECT_DOUBLE_EQ(counter->seenDelta, 0.02);
+  if (counter->steps > 0) {
+    EXPECT_DOUBLE_EQ(counter->seenDelta, 0.02);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

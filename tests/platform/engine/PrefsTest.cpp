@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -17,9 +17,9 @@
 #include <random>
 #include <thread>
 
+#include "TempFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
-#include "TempFolder.h"
 
 namespace engine {
 namespace {
@@ -31,15 +31,17 @@ using testing_support::WriteFile;
 
 // Keys and values that would break a store that pastes text into its SQL.
 const std::string kAwkwardKeys[] = {
-    "it's",          "\"quoted\"", "Robert'); DROP TABLE prefs;--", "a;b", "%_*?", "key with spaces",
-    "",              "ключ",       std::string("nul\0inside", 10), "?1", "$x", "@y"};
+    "it's", "\"quoted\"", "Robert'); DROP TABLE prefs;--", "a;b", "%_*?", "key with spaces",
+    "",     "ключ",       std::string("nul\0inside", 10),  "?1",  "$x",   "@y"};
 
 // The same behaviour from the file store and the memory store.
 struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<PrefsStore>(const fs::path& dir, LogSink& log)> open;
 };
-void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoreKind& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsBehaviour : public testing::TestWithParam<StoreKind> {
  protected:
@@ -63,7 +65,8 @@ TEST_P(PrefsBehaviour, RoundTripsIntsAtTheirExtremesAndTexts) {
     store->SetInt("Score", value);
     EXPECT_EQ(store->GetInt("Score", 42), value);
   }
-  for (std::string value : {"", "x", "two words", "line\nbreak", "ünïcödé", "'; DELETE FROM prefs;"}) {
+  for (std::string value :
+       {"", "x", "two words", "line\nbreak", "ünïcödé", "'; DELETE FROM prefs;"}) {
     store->SetString("Name", value);
     EXPECT_EQ(store->GetString("Name", "fallback"), value);
   }
@@ -115,7 +118,8 @@ TEST_P(PrefsBehaviour, DeleteAllForgetsEveryKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsBehaviour,
-    testing::Values(StoreKind{"File", [](const fs::path& dir, LogSink& log) { return OpenPrefsFile(dir, log); }},
+    testing::Values(StoreKind{"File", [](const fs::path& dir,
+                                         LogSink& log) { return OpenPrefsFile(dir, log); }},
                     StoreKind{"Memory", [](const fs::path&, LogSink&) { return MemoryPrefs(); }}),
     [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 
@@ -129,8 +133,8 @@ class RawDatabase {
   // The row of the key as "kind|int|text", or "" when there is none.
   std::string Row(std::string_view key) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1", -1, &stmt,
-                       nullptr);
+    sqlite3_prepare_v2(db_, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1", -1,
+                       &stmt, nullptr);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::string row;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -146,7 +150,8 @@ class RawDatabase {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
     std::string value;
-    if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     sqlite3_finalize(stmt);
     return value;
   }
@@ -220,8 +225,12 @@ constexpr int kKeys = 50;
 constexpr int kRounds = 8;
 constexpr int kMaxChildWrites = 100000;
 
-std::string IntKey(int i) { return "k" + std::to_string(i % kKeys); }
-std::string TextKey(int i) { return "s" + std::to_string(i % kKeys); }
+std::string IntKey(int i) {
+  return "k" + std::to_string(i % kKeys);
+}
+std::string TextKey(int i) {
+  return "s" + std::to_string(i % kKeys);
+}
 
 // Runs in the forked child: only the store, write(2) and _exit.
 [[noreturn]] void WriteUntilKilled(const fs::path& data, int first, int reportFd) {
@@ -257,7 +266,8 @@ std::vector<int> WriteAndKill(const fs::path& data, int first, std::chrono::mill
       << "the writer ended by itself with status " << status;
   std::string bytes;
   char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    bytes.append(buffer, static_cast<std::size_t>(n));
   close(fds[0]);
   std::vector<int> reported(bytes.size() / sizeof(int));
   std::memcpy(reported.data(), bytes.data(), reported.size() * sizeof(int));
@@ -294,7 +304,8 @@ TEST_F(PrefsFile, SurvivesBeingKilledMidWriteWithEveryReportedWrite) {
       EXPECT_TRUE(gotInt == ints[k] || (mayBeInFlight && gotInt == inFlight))
           << IntKey(k) << " reads " << gotInt.value_or(-1) << ", written " << ints[k].value_or(-1);
       EXPECT_TRUE(gotText == texts[k] || (mayBeInFlight && gotText == inFlight))
-          << TextKey(k) << " reads " << gotText.value_or(-1) << ", written " << texts[k].value_or(-1);
+          << TextKey(k) << " reads " << gotText.value_or(-1) << ", written "
+          << texts[k].value_or(-1);
       ints[k] = gotInt;
       texts[k] = gotText;
     }
@@ -329,7 +340,8 @@ bool IsUtcStamp(const std::string& text) {
   const std::string shape = "ddddddddTddddddZ";
   if (text.size() != shape.size()) return false;
   for (std::size_t i = 0; i < shape.size(); ++i) {
-    const bool ok = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == shape[i];
+    const bool ok = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                    : text[i] == shape[i];
     if (!ok) return false;
   }
   return true;
@@ -338,7 +350,8 @@ bool IsUtcStamp(const std::string& text) {
 std::vector<fs::path> CorruptCopies(const fs::path& folder, const std::string& base) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind(base + ".corrupt-", 0) == 0) found.push_back(entry.path());
+    if (entry.path().filename().string().rfind(base + ".corrupt-", 0) == 0)
+      found.push_back(entry.path());
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -348,7 +361,9 @@ struct Damage {
   const char* name;
   std::function<std::string(const std::string& real)> bytes;
 };
-void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Damage& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsDamagedFile : public PrefsFile, public testing::WithParamInterface<Damage> {};
 
@@ -364,7 +379,8 @@ TEST_P(PrefsDamagedFile, IsMovedAsideIntactAndAFreshStoreStarts) {
   const std::vector<fs::path> copies = CorruptCopies(data(), "prefs.db");
   ASSERT_EQ(copies.size(), 1u);
   const fs::path moved = copies[0];
-  const std::string stamp = moved.filename().string().substr(std::string("prefs.db.corrupt-").size());
+  const std::string stamp =
+      moved.filename().string().substr(std::string("prefs.db.corrupt-").size());
   ASSERT_TRUE(IsUtcStamp(stamp)) << moved;
   EXPECT_GE(stamp, before);
   EXPECT_LE(stamp, after);
@@ -372,8 +388,11 @@ TEST_P(PrefsDamagedFile, IsMovedAsideIntactAndAFreshStoreStarts) {
 
   ASSERT_EQ(log.lines().size(), 1u);
   const std::string& line = log.lines()[0];
-  EXPECT_EQ(line.rfind("Prefs: " + file().string() + " is not a readable database (", 0), 0u) << line;
-  EXPECT_NE(line.find("moved it to " + moved.string() + " and started a new one"), std::string::npos) << line;
+  EXPECT_EQ(line.rfind("Prefs: " + file().string() + " is not a readable database (", 0), 0u)
+      << line;
+  EXPECT_NE(line.find("moved it to " + moved.string() + " and started a new one"),
+            std::string::npos)
+      << line;
 
   EXPECT_EQ(store->Location(), file().string());
   EXPECT_FALSE(store->HasKey("key0"));
@@ -387,9 +406,14 @@ TEST_P(PrefsDamagedFile, IsMovedAsideIntactAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsDamagedFile,
-    testing::Values(Damage{"Garbage", [](const std::string&) { return "this is no database\n" + std::string(5000, '\x9c'); }},
-                    Damage{"TruncatedHeader", [](const std::string& real) { return real.substr(0, 40); }},
-                    Damage{"CutInHalf", [](const std::string& real) { return real.substr(0, real.size() / 2); }},
+    testing::Values(Damage{"Garbage",
+                           [](const std::string&) {
+                             return "this is no database\n" + std::string(5000, '\x9c');
+                           }},
+                    Damage{"TruncatedHeader",
+                           [](const std::string& real) { return real.substr(0, 40); }},
+                    Damage{"CutInHalf",
+                           [](const std::string& real) { return real.substr(0, real.size() / 2); }},
                     Damage{"PagesOverwritten",
                            [](const std::string& real) {
                              std::string bytes = real;
@@ -418,7 +442,7 @@ TEST_F(PrefsFile, MovesTheJournalFilesAsideWithTheSameSuffix) {
 TEST_F(PrefsFile, ASecondDamagedFileNeverReplacesTheFirstCopy) {
   fs::create_directories(data());
   for (const char* bytes : {"first garbage", "second garbage"}) {
-    Open().reset();  // leaves a healthy file...
+    Open().reset();            // leaves a healthy file...
     WriteFile(file(), bytes);  // ...that is then damaged
     Open().reset();
   }
@@ -435,7 +459,9 @@ struct Unusable {
   const char* name;
   std::function<fs::path(const TempFolder& tmp)> make;
 };
-void PrintTo(const Unusable& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Unusable& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrefsUnusableFolder : public testing::TestWithParam<Unusable> {};
 
@@ -447,7 +473,9 @@ TEST_P(PrefsUnusableFolder, KeepsSettingsInMemoryAndSaysSo) {
   auto store = OpenPrefsFile(folder, log);
   EXPECT_EQ(store->Location(), "memory");
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].rfind("Prefs: cannot save settings in the folder " + folder.string() + " (", 0), 0u)
+  EXPECT_EQ(log.lines()[0].rfind(
+                "Prefs: cannot save settings in the folder " + folder.string() + " (", 0),
+            0u)
       << log.lines()[0];
   EXPECT_NE(log.lines()[0].find("); they are kept in memory for this run"), std::string::npos);
   store->SetInt("Score", 12);
@@ -457,7 +485,8 @@ TEST_P(PrefsUnusableFolder, KeepsSettingsInMemoryAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsUnusableFolder,
-    testing::Values(Unusable{"UnderARegularFile", [](const TempFolder& t) { return t / "afile" / "sub"; }},
+    testing::Values(Unusable{"UnderARegularFile",
+                             [](const TempFolder& t) { return t / "afile" / "sub"; }},
                     Unusable{"IsARegularFile", [](const TempFolder& t) { return t / "afile"; }},
                     Unusable{"DatabaseIsAFolder",
                              [](const TempFolder& t) {

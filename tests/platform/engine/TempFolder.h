@@ -15,8 +15,10 @@ namespace testing_support {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trelvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder from " + pattern);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "trelvane-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a temp folder from " + pattern);
     path_ = pattern;
   }
   ~TempFolder() {

@@ -27,7 +27,9 @@ struct Printed {
   const char* text;
   const char* printed;
 };
-void PrintTo(const Printed& p, std::ostream* os) { *os << p.text; }
+void PrintTo(const Printed& p, std::ostream* os) {
+  *os << p.text;
+}
 
 class ParseValid : public testing::TestWithParam<Printed> {};
 
@@ -38,14 +40,15 @@ TEST_P(ParseValid, PrintsCompactForm) {
 INSTANTIATE_TEST_SUITE_P(
     Json, ParseValid,
     testing::Values(Printed{"200", "200"}, Printed{"-17", "-17"},
-                    Printed{"18446744073709551615", "18446744073709551615"},
-                    Printed{"2.5", "2.5"}, Printed{"1e2", "100.0"}, Printed{"0.1", "0.1"},
-                    Printed{"true", "true"}, Printed{"false", "false"}, Printed{"null", "null"},
+                    Printed{"18446744073709551615", "18446744073709551615"}, Printed{"2.5", "2.5"},
+                    Printed{"1e2", "100.0"}, Printed{"0.1", "0.1"}, Printed{"true", "true"},
+                    Printed{"false", "false"}, Printed{"null", "null"},
                     Printed{R"("200")", R"("200")"}, Printed{R"("a\"b\\c\n")", R"("a\"b\\c\n")"},
                     Printed{R"("\u00e9")", "\"\xc3\xa9\""},
                     Printed{" [ 1 , \"x\" , [ ] , { } ] ", R"([1,"x",[],{}])"},
                     // Members keep the text's order, not sorted order.
-                    Printed{R"({ "z": 1, "a": {"k": [true, null]} })", R"({"z":1,"a":{"k":[true,null]}})"},
+                    Printed{R"({ "z": 1, "a": {"k": [true, null]} })",
+                            R"({"z":1,"a":{"k":[true,null]}})"},
                     // The first value of a repeated key wins, also for whole containers.
                     Printed{R"({"a":1,"b":2,"a":3})", R"({"a":1,"b":2})"},
                     Printed{R"({"a":{"x":1,"x":[2]},"a":{"y":[3,{"a":4}]}})", R"({"a":{"x":1}})"}));
@@ -55,7 +58,9 @@ struct Invalid {
   const char* name;
   std::string text;
 };
-void PrintTo(const Invalid& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Invalid& p, std::ostream* os) {
+  *os << p.name;
+}
 
 class ParseInvalid : public testing::TestWithParam<Invalid> {};
 
@@ -78,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Invalid{"TwoValues", "1 2"}, Invalid{"LeadingZero", "01"},
                     Invalid{"NaN", "NaN"}, Invalid{"Overflow", "1e999"},
                     Invalid{"LoneSurrogate", R"("\uD800")"},
-                    Invalid{"Unterminated", "\"unterminated"},
-                    Invalid{"BadUtf8", "\"\xff\""}, Invalid{"NulByte", std::string("[1,\0]", 5)},
+                    Invalid{"Unterminated", "\"unterminated"}, Invalid{"BadUtf8", "\"\xff\""},
+                    Invalid{"NulByte", std::string("[1,\0]", 5)},
                     Invalid{"DeepArrays", std::string(100000, '[')},
                     Invalid{"DeepBraces", std::string(100000, '{')},
                     Invalid{"DeepObjects", Nested(100000, R"({"a":)", "}")}),
@@ -109,10 +114,11 @@ TEST(JsonMember, FindsFirstMatchOnlyInObjects) {
 }
 
 TEST(JsonCount, CountsContainersAndGivesMinusOneForScalars) {
-  const std::pair<const char*, int> cases[] = {
-      {"[]", 0},  {"[1,[2,3],{}]", 3}, {"{}", 0},     {R"({"a":1,"b":[1,2]})", 2},
-      {"0", -1},  {"1.5", -1},         {"\"ab\"", -1}, {"true", -1},
-      {"null", -1}, {R"({"a":1,"a":2})", 1}};
+  const std::pair<const char*, int> cases[] = {{"[]", 0},      {"[1,[2,3],{}]", 3},
+                                               {"{}", 0},      {R"({"a":1,"b":[1,2]})", 2},
+                                               {"0", -1},      {"1.5", -1},
+                                               {"\"ab\"", -1}, {"true", -1},
+                                               {"null", -1},   {R"({"a":1,"a":2})", 1}};
   for (auto [text, count] : cases) EXPECT_EQ(MustParse(text).Count(), count) << text;
   EXPECT_EQ(Value().Count(), -1);
 }
