@@ -106,8 +106,8 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::ApplySceneLoad(const SceneInfo& scene) {
-  for (System* s : systems_) s->SceneUnloading();
   KillAll(false);
+  ForEachSystem([](System& s) { s.SceneUnloading(); });
   activeScene_ = scene;
   {
     Hold hold(lifecycleHold_);
@@ -143,7 +143,7 @@ void Engine::Step(double unscaledDt) {
   RunCalls();
   RunSequences();
   RunPhase(lateList_, &Component::LateUpdate, "LateUpdate");
-  for (System* s : systems_) s->Render();
+  ForEachSystem([](System& s) { s.Render(); });
   EndOfFrame();
   input_.EndFrame();
 }
@@ -188,7 +188,7 @@ void Engine::RunFixedSteps() {
     accumulator_ -= fixedDeltaTime_;
     inFixedStep_ = true;
     RunPhase(fixedList_, &Component::FixedUpdate, "FixedUpdate");
-    for (System* s : systems_) s->FixedStep(fixedDeltaTime_);
+    ForEachSystem([this](System& s) { s.FixedStep(fixedDeltaTime_); });
     inFixedStep_ = false;
     ++steps;
     if (timeScale_ <= 0) break;  // a callback paused the game: nothing more moves
@@ -752,6 +752,14 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::RemoveSystem(System* system) { std::erase(systems_, system); }
+
+void Engine::ForEachSystem(const std::function<void(System&)>& call) {
+  // A copy, so that systems may come and go meanwhile; one removed meanwhile is skipped.
+  const std::vector<System*> now = systems_;
+  for (System* s : now) {
+    if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) call(*s);
+  }
+}
 
 // ---- The current run's operations -----------------------------------------
 

@@ -64,6 +64,7 @@ class System {
   virtual ~System() = default;
   virtual void FixedStep(double /*dt*/) {}
   virtual void Render() {}
+  // After the old scene's objects are gone, before the new scene is built.
   virtual void SceneUnloading() {}
 };
 
@@ -153,6 +154,7 @@ class Engine {
   LogSink& log() { return *log_; }
   AppBackend& app() { return *app_; }
   InputState& input() { return input_; }
+  // Systems may be added or removed from inside any callback, systems' own included.
   void AddSystem(System* system) { systems_.push_back(system); }
   void RemoveSystem(System* system);
 
@@ -203,6 +205,7 @@ class Engine {
   void EndOfFrame();
   void ApplySceneLoad(const SceneInfo& scene);
   void MergePending();
+  void ForEachSystem(const std::function<void(System&)>& call);
 
   // Lifecycle.
   void OnAttached(Component& c);

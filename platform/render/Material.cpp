@@ -87,8 +87,8 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
 }
 
 void Material::Missing(std::string_view kind, std::string_view p) const {
-  throw std::out_of_range("material \"" + name + "\" has no " + std::string(kind) +
-                          " property \"" + std::string(p) + "\"");
+  throw std::out_of_range("material \"" + name + "\" has no " + std::string(kind) + " property \"" +
+                          std::string(p) + "\"");
 }
 
 }  // namespace render

@@ -73,8 +73,8 @@ void Mesh::Validate() const {
       {"normals", normals.size()}, {"uvs", uvs.size()}, {"colors", colors.size()}};
   for (auto& [what, count] : perVertex) {
     if (count != 0 && count != n) {
-      fault(std::string("has ") + std::to_string(count) + " " + what + " for " +
-            std::to_string(n) + " vertices");
+      fault(std::string("has ") + std::to_string(count) + " " + what + " for " + std::to_string(n) +
+            " vertices");
     }
   }
 }
@@ -86,8 +86,8 @@ std::uint32_t Mesh::AddVertex(const Vec3& p, const Vec3& n, const Vec2& uv) {
   return static_cast<std::uint32_t>(positions.size() - 1);
 }
 
-void Mesh::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec2& ua,
-                       const Vec2& ub, const Vec2& uc) {
+void Mesh::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec2& ua, const Vec2& ub,
+                       const Vec2& uc) {
   const Vec3 n = SafeNormalize(glm::cross(b - a, c - a));
   const std::uint32_t i = AddVertex(a, n, ua);
   AddVertex(b, n, ub);
@@ -150,8 +150,7 @@ std::shared_ptr<Mesh> Mesh::Plane(std::string name, float width, float depth, in
   return m;
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(std::string name, float radius, float height,
-                                     int segments) {
+std::shared_ptr<Mesh> Mesh::Cylinder(std::string name, float radius, float height, int segments) {
   RequirePositive(name, "radius", radius);
   RequirePositive(name, "height", height);
   RequireAtLeast(name, "segments", segments, 3);

@@ -28,10 +28,10 @@ class Mesh {
  public:
   std::string name;
   std::vector<engine::Vec3> positions;
-  std::vector<engine::Vec3> normals;  // empty, or one per position
-  std::vector<engine::Vec2> uvs;      // empty, or one per position
-  std::vector<Color> colors;          // empty, or one per position
-  std::vector<std::uint32_t> indices; // three per triangle
+  std::vector<engine::Vec3> normals;   // empty, or one per position
+  std::vector<engine::Vec2> uvs;       // empty, or one per position
+  std::vector<Color> colors;           // empty, or one per position
+  std::vector<std::uint32_t> indices;  // three per triangle
 
   Mesh() = default;
   explicit Mesh(std::string name) : name(std::move(name)) {}
@@ -58,8 +58,8 @@ class Mesh {
   static std::shared_ptr<Mesh> Plane(std::string name, float width = 10, float depth = 10,
                                      int cells = 1);
   // Upright on the Y axis, centred on the origin, with flat sides and caps.
-  static std::shared_ptr<Mesh> Cylinder(std::string name, float radius = 0.5f,
-                                        float height = 2, int segments = 16);
+  static std::shared_ptr<Mesh> Cylinder(std::string name, float radius = 0.5f, float height = 2,
+                                        int segments = 16);
   // Latitude and longitude facets.
   static std::shared_ptr<Mesh> Sphere(std::string name, float radius = 0.5f, int segments = 16,
                                       int rings = 8);

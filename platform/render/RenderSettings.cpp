@@ -71,4 +71,3 @@ RenderSettings& RenderSettings::Current() {
 }
 
 }  // namespace render
-

@@ -42,8 +42,8 @@ void Texture::Generate() {
 std::size_t Texture::Offset(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     throw std::out_of_range("texel (" + std::to_string(x) + ", " + std::to_string(y) +
-                            ") is outside texture \"" + name + "\" of " +
-                            std::to_string(width_) + "x" + std::to_string(height_));
+                            ") is outside texture \"" + name + "\" of " + std::to_string(width_) +
+                            "x" + std::to_string(height_));
   }
   return (static_cast<std::size_t>(y) * width_ + x) * 4;
 }
