@@ -1,15 +1,19 @@
-// trelvane: the game in a window, or headless for tests and scripted play.
-#include <SDL.h>
-#include <epoxy/gl.h>
-
-#include <chrono>
+// trelvane: the game in a window, or headless for tests, benchmarks and scripted play.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <thread>
+#include <memory>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
+#include "app/driver/OutsideWorld.h"
+#include "app/driver/ScriptRunner.h"
+#include "app/driver/Session.h"
+#include "app/driver/WindowFrontend.h"
+#include "content/SceneRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/RunWindowed.h"
 
 namespace {
 
@@ -34,10 +38,14 @@ std::unique_ptr<engine::Engine> StartRun(const CommandLine& cl) {
   settings.networkOverride = cl.network;
   options.app = std::make_unique<engine::DesktopApp>(settings);
   auto e = std::make_unique<engine::Engine>(std::move(options));
-  // The start-up scene; the game's scenes join the build as they are made.
-  e->AddScene(0, "Startup", [](engine::Engine& en) { en.CreateObject("Splash"); });
+  content::RegisterScenes(*e);
   e->Begin();
   return e;
+}
+
+// --config-url: where the configuration client asks, for every run of the process.
+void ApplySettings(const CommandLine& cl) {
+  if (!cl.configUrl.empty()) driver::SetConfigBaseAddress(cl.configUrl);
 }
 
 int RunHeadless(const CommandLine& cl) {
@@ -49,62 +57,46 @@ int RunHeadless(const CommandLine& cl) {
   return 0;
 }
 
+window::WindowOptions WindowOptionsOf(const CommandLine& cl) {
+  window::WindowOptions o;
+  o.width = cl.width;
+  o.height = cl.height;
+  o.fps = cl.fps;
+  o.screenshot = cl.screenshot;
+  o.after = cl.after;
+  return o;
+}
+
 int RunWindow(const CommandLine& cl) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::cerr << "trelvane: cannot start the video system: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* window = SDL_CreateWindow("Trelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        cl.width, cl.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!window) {
-    std::cerr << "trelvane: cannot open a window: " << SDL_GetError() << "\n";
-    SDL_Quit();
-    return 1;
-  }
-  SDL_GLContext gl = SDL_GL_CreateContext(window);
-  if (!gl) {
-    std::cerr << "trelvane: cannot create an OpenGL 3.3 context: " << SDL_GetError() << "\n";
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  auto e = StartRun(cl);
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  bool running = true;
-  while (running && !e->app().quitRequested()) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) running = false;
-      if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11) {
-        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
+  return window::RunWindowed(WindowOptionsOf(cl), [&cl] { return StartRun(cl); });
+}
+
+// Plays the script: headless, or in the window where each frame is shown.
+int RunScript(const CommandLine& cl) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (cl.script != "-") {
+    file.open(cl.script);
+    if (!file) {
+      std::cerr << "trelvane: cannot read the script " << cl.script << "\n";
+      return 1;
     }
-    const auto now = Clock::now();
-    const double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    e->Step(dt);
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    glViewport(0, 0, w, h);
-    glClearColor(0.12f, 0.16f, 0.22f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    if (cl.fps > 0) {
-      const auto frameEnd = now + std::chrono::duration<double>(1.0 / cl.fps);
-      std::this_thread::sleep_until(frameEnd);
-    }
+    in = &file;
   }
-  e.reset();
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
+  std::unique_ptr<window::GameWindow> shown;
+  std::unique_ptr<driver::WindowFrontend> frontend;
+  if (!cl.headless) {
+    shown = std::make_unique<window::GameWindow>(WindowOptionsOf(cl));
+    frontend = std::make_unique<driver::WindowFrontend>(*shown, cl.fps > 0);
+  }
+  driver::Session::Options options;
+  options.dataDir = cl.dataDir;
+  options.fresh = cl.fresh;
+  options.network = cl.network;
+  options.frontend = frontend.get();
+  driver::Session session(std::move(options));
+  driver::ScriptRunner runner(session, std::cout);
+  return runner.Run(*in);
 }
 
 }  // namespace
@@ -121,6 +113,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    ApplySettings(cl);
+    if (!cl.script.empty()) return RunScript(cl);
     return cl.headless ? RunHeadless(cl) : RunWindow(cl);
   } catch (const std::exception& ex) {
     std::cerr << "trelvane: " << ex.what() << "\n";

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
 
@@ -10,6 +13,14 @@ class CheckPoint : public engine::Component {
   static inline engine::RunStatic<engine::Ref<engine::Transform>> lastPoint;
   static inline engine::RunStatic<engine::Ref<engine::GameObject>> moto;
   ENGINE_STATICS(lastPoint, moto)
+
+  engine::Ref<engine::GameObject> motorcycleTemplate;
+  std::string tagToCheck = "Player";  // the objects this checkpoint replaces
+  ENGINE_FIELDS(motorcycleTemplate, tagToCheck)
+
+  // First frame: this checkpoint's template becomes the one copied (the last to start wins).
+  void Start() override;
+  void OnTriggerEnter(physics::Collider& other) override;
 };
 
 }  // namespace game

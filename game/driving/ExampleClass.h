@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
 
@@ -9,6 +10,12 @@ class ExampleClass : public engine::Component {
  public:
   static inline engine::RunStatic<engine::Ref<engine::Transform>> lastPoint;
   ENGINE_STATICS(lastPoint)
+
+  engine::Ref<engine::Transform> markerTemplate;
+  ENGINE_FIELDS(markerTemplate)
+
+  // Every entry of a truck places another copy.
+  void OnTriggerEnter(physics::Collider& other) override;
 };
 
 }  // namespace game

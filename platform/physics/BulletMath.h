@@ -6,12 +6,20 @@
 
 namespace physics {
 
-inline btVector3 ToBt(const engine::Vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline btQuaternion ToBt(const engine::Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline btVector3 ToBt(const engine::Vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion ToBt(const engine::Quat& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
 inline btTransform ToBt(const engine::Vec3& p, const engine::Quat& q) {
   return btTransform(ToBt(q), ToBt(p));
 }
-inline engine::Vec3 ToVec(const btVector3& v) { return engine::Vec3(v.x(), v.y(), v.z()); }
-inline engine::Quat ToQuat(const btQuaternion& q) { return engine::Quat(q.w(), q.x(), q.y(), q.z()); }
+inline engine::Vec3 ToVec(const btVector3& v) {
+  return engine::Vec3(v.x(), v.y(), v.z());
+}
+inline engine::Quat ToQuat(const btQuaternion& q) {
+  return engine::Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 }  // namespace physics

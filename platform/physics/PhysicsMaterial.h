@@ -14,7 +14,8 @@ struct PhysicsMaterial {
 
   static std::shared_ptr<PhysicsMaterial> Make(std::string name, float friction,
                                                float bounciness = 0.0f) {
-    return std::make_shared<PhysicsMaterial>(PhysicsMaterial{std::move(name), friction, bounciness});
+    return std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{std::move(name), friction, bounciness});
   }
 };
 

@@ -1,0 +1,63 @@
+// Inspection: get, static, value, screenshot.
+#include "app/driver/CommandError.h"
+#include "app/driver/CommandTable.h"
+#include "app/driver/Inspector.h"
+#include "app/driver/Numbers.h"
+#include "app/driver/Session.h"
+#include "app/driver/Targets.h"
+
+namespace driver {
+namespace {
+
+bool IsPlain(engine::FieldKind k) {
+  return k == engine::FieldKind::Int || k == engine::FieldKind::Float ||
+         k == engine::FieldKind::Bool || k == engine::FieldKind::Text;
+}
+
+std::optional<Query> Get(Context& c, const Args& a) {
+  engine::GameObject& g = Targets(c.session.run()).Resolve(a.Text(0), Reach::LiveOrInactive);
+  return Query{a.Echo(), Inspector::Read(g, a.Text(1), a.Has(2) ? &a.At(2) : nullptr)};
+}
+
+std::optional<Query> Static(Context& c, const Args& a) {
+  auto [cls, name] = Targets::SplitMember(a.Text(0));
+  const engine::StaticInfo* s = engine::TypeRegistry::FindStatic(a.Text(0));
+  if (!s) {
+    Targets::Class(cls);
+    throw CommandError(cls + " has no class-wide field " + name);
+  }
+  c.session.run();  // class-wide fields belong to a run
+  const std::string v = s->print();
+  return Query{a.Echo(), s->kind == engine::FieldKind::Text ? Quote(v) : v};
+}
+
+std::optional<Query> Value(Context& c, const Args& a) {
+  auto [cls, name] = Targets::SplitMember(a.Text(0));
+  const engine::FieldInfo* f = Targets::Class(cls).FindField(name);
+  if (!f) throw CommandError(cls + " has no field " + name);
+  if (!IsPlain(f->kind)) {
+    throw CommandError(cls + "." + name + " is not a plain value: name what it holds as @" + cls +
+                       "." + name);
+  }
+  engine::Component& owner = Targets(c.session.run()).Component(cls, Reach::LiveOrInactive);
+  const std::string v = f->print(owner);
+  return Query{a.Echo(), f->kind == engine::FieldKind::Text ? Quote(v) : v};
+}
+
+}  // namespace
+
+void AddInspectCommands(CommandTable& t) {
+  t.Add("get TARGET PROPERTY [ARG]", true, Get);
+  t.Add("static CLASS.FIELD", true, Static);
+  t.Add("value CLASS.FIELD", true, Value);
+  t.Add("screenshot FILE", false, [](Context& c, const Args& a) -> std::optional<Query> {
+    if (!c.session.frontend()) {
+      throw CommandError("screenshot needs a window: run the script without --headless");
+    }
+    c.session.run();
+    c.session.frontend()->Screenshot(a.Text(0));
+    return std::nullopt;
+  });
+}
+
+}  // namespace driver

@@ -1,0 +1,210 @@
+// The player's actions: press, call, drive, autopilot, touch, enter, exit,
+// contact, teleport.
+#include <cmath>
+
+#include "app/driver/Autopilot.h"
+#include "app/driver/CommandError.h"
+#include "app/driver/CommandTable.h"
+#include "app/driver/Numbers.h"
+#include "app/driver/Session.h"
+#include "app/driver/Targets.h"
+#include "game/state/Keys.h"
+#include "platform/ui/Button.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace driver {
+namespace {
+
+constexpr engine::Vec2 kScriptScreen{1280.0f, 720.0f};
+constexpr double kFrame = 1.0 / 60;
+constexpr double kHoldUntilReleased = 1e9;  // game seconds
+constexpr double kAutopilotLimit = 600;     // game seconds
+
+struct HandlerCall {
+  std::string cls, name;
+  std::string shown;  // CLASS.HANDLER
+  const engine::HandlerInfo* handler;
+  std::optional<int> value;
+};
+
+// CLASS.HANDLER [INT], checked against the class's name table.
+HandlerCall ReadHandler(const Args& a) {
+  auto [cls, name] = Targets::SplitMember(a.Text(0));
+  const engine::HandlerInfo* h = Targets::Class(cls).FindHandler(name);
+  if (!h) throw CommandError(cls + " has no handler " + name);
+  HandlerCall call{cls, name, cls + "." + name, h, std::nullopt};
+  if (a.Has(1)) call.value = a.Whole(1);
+  return call;
+}
+
+std::optional<Query> Call(Context& c, const Args& a) {
+  const HandlerCall call = ReadHandler(a);
+  if (call.handler->takesInt && !call.value) throw CommandError(call.shown + " takes an int");
+  if (!call.handler->takesInt && call.value) throw CommandError(call.shown + " takes no int");
+  engine::Component& target = Targets(c.session.run()).Component(call.cls, Reach::LiveOrInactive);
+  try {
+    call.handler->invoke(target, call.value.value_or(0));
+  } catch (const std::exception& e) {
+    throw CommandError(call.shown + " failed: " + e.what());
+  }
+  return std::nullopt;
+}
+
+bool Binds(const ui::Button& b, const std::string& cls, const std::string& handler,
+           std::optional<int> value) {
+  for (const ui::ButtonBinding& binding : b.onClick) {
+    const engine::Component* target = binding.target.get();
+    if (target && target->Type().name == cls && binding.handler == handler &&
+        (!value || binding.arg == value)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Query> Press(Context& c, const Args& a) {
+  const HandlerCall call = ReadHandler(a);
+  ui::Button* button = nullptr;
+  c.session.run().ForEachObject(
+      [&](engine::GameObject& g) {
+        for (ui::Button* b : g.GetComponents<ui::Button>()) {
+          if (!button && b->enabled() && b->interactable &&
+              Binds(*b, call.cls, call.name, call.value)) {
+            button = b;
+          }
+        }
+      },
+      false);
+  if (!button || !button->Press()) {
+    throw CommandError("no active interactable button is bound to " + call.shown);
+  }
+  return std::nullopt;
+}
+
+std::optional<Query> Touch(Context& c, const Args& a) {
+  static constexpr engine::TouchPhase kPhases[] = {
+      engine::TouchPhase::Began, engine::TouchPhase::Moved, engine::TouchPhase::Stationary,
+      engine::TouchPhase::Ended};
+  if (a.Has(4) != a.Has(5)) throw CommandError("usage: touch ID PHASE X Y [DX DY]");
+  const int id = a.Whole(0);
+  const engine::TouchPhase phase = kPhases[a.Choice(1)];
+  const auto pair = [&](std::size_t i) {
+    return engine::Vec2(static_cast<float>(a.Number(i)), static_cast<float>(a.Number(i + 1)));
+  };
+  const engine::Vec2 point = pair(2);
+  const std::optional<engine::Vec2> delta = a.Has(4) ? std::optional(pair(4)) : std::nullopt;
+  engine::InputState& input = c.session.run().input();
+  // Scripts speak of a 1280x720 screen; a window of another size sees the same spot.
+  const engine::Vec2 scale(input.screenWidth / kScriptScreen.x,
+                           input.screenHeight / kScriptScreen.y);
+  const engine::Vec2 at = scale * point;
+  engine::Touch* t = nullptr;
+  for (engine::Touch& existing : input.touches) {
+    if (existing.fingerId == id) t = &existing;
+  }
+  if (!t) {
+    input.touches.push_back(engine::Touch{id, phase, at, engine::Vec2(0.0f)});
+    t = &input.touches.back();
+  }
+  t->deltaPosition = delta ? scale * *delta : at - t->position;
+  t->position = at;
+  t->phase = phase;
+  return std::nullopt;
+}
+
+std::optional<Query> Teleport(Context& c, const Args& a) {
+  const engine::Vec3 to(static_cast<float>(a.Number(1)), static_cast<float>(a.Number(2)),
+                        static_cast<float>(a.Number(3)));
+  const std::optional<double> yaw = a.Has(4) ? std::optional<double>(a.Number(4)) : std::nullopt;
+  engine::GameObject& g = Targets(c.session.run()).Resolve(a.Text(0), Reach::LiveOrInactive);
+  if (yaw) {
+    g.transform().SetPositionAndRotation(to,
+                                         engine::AngleAxis(static_cast<float>(*yaw), engine::kUp));
+  } else {
+    g.transform().SetPosition(to);
+  }
+  return std::nullopt;
+}
+
+float InRange(const Args& a, std::size_t i, float lo, float hi) {
+  const double v = a.Number(i);
+  if (v < lo || v > hi) {
+    throw CommandError(a.NameOf(i) + " must be from " + FormatNumber(lo) + " to " +
+                       FormatNumber(hi) + ", not " + a.At(i).raw);
+  }
+  return static_cast<float>(v);
+}
+
+std::optional<Query> Drive(Context& c, const Args& a) {
+  const float throttle = InRange(a, 0, 0, 1), steer = InRange(a, 1, -1, 1),
+              brake = InRange(a, 2, 0, 1);
+  const double seconds = a.Number(3);
+  if (seconds < 0) throw CommandError("SECONDS must not be negative, not " + a.At(3).raw);
+  const engine::Ref<vehicle::VehicleController> truck(&static_cast<vehicle::VehicleController&>(
+      Targets(c.session.run()).Component("VehicleController", Reach::LiveOnly)));
+  // Held over every device until let go below, however the game clock runs meanwhile.
+  truck->SetScriptedInput(throttle, steer, brake, kHoldUntilReleased);
+  const long frames = static_cast<long>(std::ceil(seconds / kFrame - 1e-9));
+  try {
+    for (long i = 0; i < frames; ++i) c.session.Step(kFrame);
+  } catch (...) {
+    if (truck) truck->SetScriptedInput(0, 0, 0, 0);
+    throw;
+  }
+  if (truck) truck->SetScriptedInput(0, 0, 0, 0);
+  return std::nullopt;
+}
+
+std::optional<Query> RunAutopilot(Context& c, const Args& a) {
+  const double max = a.NumberOr(0, kAutopilotLimit);
+  if (max <= 0) throw CommandError("MAX must be more than 0, not " + a.At(0).raw);
+  c.session.run();
+  const int level = c.session.prefs().GetInt(game::keys::Level, 0);
+  std::optional<Route> route = c.session.RouteOf(level);
+  if (!route) throw CommandError("there is no route data for level " + std::to_string(level));
+  Autopilot(c.session, std::move(*route)).Drive(max);
+  return std::nullopt;
+}
+
+// The two objects a trigger or contact command names; both must be active.
+std::pair<engine::GameObject*, engine::GameObject*> Pair(Context& c, const Args& a) {
+  const Targets targets(c.session.run());
+  engine::GameObject* sides[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    sides[i] = &targets.Resolve(a.Text(i), Reach::LiveOnly);
+    if (!sides[i]->activeInHierarchy()) {
+      throw CommandError(a.At(i).raw + " is not active in the hierarchy");
+    }
+  }
+  return {sides[0], sides[1]};
+}
+
+std::optional<Query> Trigger(Context& c, const Args& a, Contacts::Trigger kind) {
+  auto [x, y] = Pair(c, a);
+  c.session.contacts().TriggerEvent(kind, *x, *y);
+  return std::nullopt;
+}
+
+std::optional<Query> Contact(Context& c, const Args& a) {
+  auto [x, y] = Pair(c, a);
+  c.session.contacts().ContactStep(*x, *y);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AddPlayerCommands(CommandTable& t) {
+  t.Add("press CLASS.HANDLER [INT]", false, Press);
+  t.Add("call CLASS.HANDLER [INT]", false, Call);
+  t.Add("drive THROTTLE STEER BRAKE SECONDS", false, Drive);
+  t.Add("autopilot [MAX]", false, RunAutopilot);
+  t.Add("touch ID began|moved|stationary|ended X Y [DX] [DY]", false, Touch);
+  t.Add("enter TARGET ZONE", false,
+        [](Context& c, const Args& a) { return Trigger(c, a, Contacts::Trigger::Enter); });
+  t.Add("exit TARGET ZONE", false,
+        [](Context& c, const Args& a) { return Trigger(c, a, Contacts::Trigger::Exit); });
+  t.Add("contact TARGET OTHER", false, Contact);
+  t.Add("teleport TARGET X Y Z [YAW]", false, Teleport);
+}
+
+}  // namespace driver

@@ -1,0 +1,73 @@
+#pragma once
+// Everything a script runs against: the current run of the app, and what
+// outlives a run (the saved settings, the log lines not yet printed, the
+// outside world's settings).
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/driver/Contacts.h"
+#include "app/driver/Frontend.h"
+#include "app/driver/OutsideWorld.h"
+#include "app/driver/Route.h"
+#include "platform/engine/Engine.h"
+
+namespace driver {
+
+class Session {
+ public:
+  struct Options {
+    std::filesystem::path dataDir;  // empty: the saved settings live in memory
+    bool fresh = false;             // empty the saved settings first
+    std::optional<bool> network;    // unset: ask the machine
+    Frontend* frontend = nullptr;   // the window; none when headless
+    // Adds the scenes of each new run; unset: the game's own (tests give theirs).
+    std::function<void(engine::Engine&)> scenes;
+    // The levels' routes, for the autopilot; unset: no level has one.
+    RouteSource routes;
+  };
+  explicit Session(Options options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Ends the current run, if any, and begins a new one at build index 0.
+  void Start();
+  bool running() const { return run_ != nullptr; }
+  // The current run; throws CommandError before the first start.
+  engine::Engine& run();
+  engine::Engine* runOrNull() { return run_.get(); }
+  // One frame of dt seconds of real time.
+  void Step(double dt);
+
+  engine::PrefsStore& prefs() { return *prefs_; }
+  OutsideWorld& world() { return world_; }
+  // The contact pairs the script has made touch in this run.
+  Contacts& contacts() { return contacts_; }
+  Frontend* frontend() { return options_.frontend; }
+  // The route of a level, when the route data has one.
+  std::optional<Route> RouteOf(int level) const {
+    return options_.routes ? options_.routes(level) : std::nullopt;
+  }
+  // The log lines written since the last call, across runs.
+  std::vector<std::string> TakeLog();
+
+ private:
+  void EndRun();
+  void SettleRequests();
+  static constexpr std::chrono::seconds kRequestWait{5};
+
+  Options options_;
+  std::vector<std::string> unprinted_;
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  OutsideWorld world_;
+  Contacts contacts_;
+  bool waitForRequests_ = true;
+  std::unique_ptr<engine::Engine> run_;
+};
+
+}  // namespace driver

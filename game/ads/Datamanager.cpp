@@ -1,0 +1,18 @@
+#include "game/ads/Datamanager.h"
+
+#include "game/state/Keys.h"
+
+namespace game {
+
+void Datamanager::Awake() {
+  Instance = engine::Ref<Datamanager>(this);
+  set_isads(0);
+  set_webads(0);
+}
+
+int Datamanager::isads() const { return engine::Prefs::GetInt(keys::isads, 0); }
+void Datamanager::set_isads(int value) { engine::Prefs::SetInt(keys::isads, value); }
+int Datamanager::webads() const { return engine::Prefs::GetInt(keys::webads, 0); }
+void Datamanager::set_webads(int value) { engine::Prefs::SetInt(keys::webads, value); }
+
+}  // namespace game

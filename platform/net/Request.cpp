@@ -1,0 +1,64 @@
+#include "platform/net/Request.h"
+
+#include "platform/net/Exchange.h"
+#include "platform/net/Workers.h"
+
+namespace net {
+namespace {
+
+const std::string& Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+Request Request::Get(std::string url) {
+  auto exchange = std::make_shared<Exchange>(Exchange::Method::Get, std::move(url), std::string());
+  Workers::Start(exchange);
+  return Request(std::move(exchange));
+}
+
+Request Request::Post(std::string url, const Form& form) {
+  auto exchange = std::make_shared<Exchange>(Exchange::Method::Post, std::move(url), form.Encode());
+  Workers::Start(exchange);
+  return Request(std::move(exchange));
+}
+
+Request& Request::operator=(Request&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    exchange_ = std::move(other.exchange_);
+  }
+  return *this;
+}
+
+Request::~Request() { Abandon(); }
+
+void Request::Abandon() {
+  if (exchange_ && !exchange_->done()) exchange_->Abandon();
+  exchange_.reset();
+}
+
+bool Request::done() const { return exchange_ && exchange_->done(); }
+Result Request::result() const { return done() ? exchange_->result : Result::InProgress; }
+const std::string& Request::error() const { return done() ? exchange_->error : Empty(); }
+int Request::status() const { return done() ? exchange_->status : 0; }
+const std::string& Request::text() const { return done() ? exchange_->text : Empty(); }
+const std::string& Request::url() const { return exchange_ ? exchange_->url() : Empty(); }
+
+void Request::Wait() const {
+  if (exchange_) exchange_->WaitDone();
+}
+
+engine::Until Request::operator co_await() const {
+  // The predicate shares the exchange, so it stays valid whatever happens to
+  // this handle while the sequence waits.
+  return engine::Until{[exchange = exchange_] { return !exchange || exchange->done(); }};
+}
+
+void Request::SetCaCertFile(std::string path) { Exchange::SetCaCertFile(std::move(path)); }
+
+int Request::RunningCount() { return Workers::Running(); }
+
+}  // namespace net

@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace net {
+
+// An absolute http or https address split where the client needs it.
+struct Url {
+  std::string origin;  // "scheme://host[:port]"
+  std::string target;  // path and query, starting with '/'
+  bool secure = false;
+
+  // nullopt for anything that is not http:// or https:// followed by a host.
+  static std::optional<Url> Parse(std::string_view address);
+};
+
+}  // namespace net

@@ -1,0 +1,52 @@
+#include "platform/window/FontSet.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace window {
+namespace {
+
+// Latin with its accents, and the punctuation games print (dashes, quotes, ellipsis).
+const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2026, 0x20AC, 0x20AC,
+                           0x2190, 0x2193, 0x2605, 0x2606, 0};
+
+bool ReadFile(const char* path, std::vector<char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+
+}  // namespace
+
+void FontSet::Load(ImFontAtlas& atlas) {
+  const bool haveRegular = ReadFile(kRegularPath, regularData_);
+  const bool haveBold = ReadFile(kBoldPath, boldData_);
+  if (!haveRegular) {
+    fallback_ = true;
+    problem_ = std::string("cannot read ") + kRegularPath + "; texts use ImGui's own font";
+    ImFont* f = atlas.AddFontDefault();
+    for (int i = 0; i < kSizes; ++i) regular_[i] = bold_[i] = f;
+    return;
+  }
+  if (!haveBold) boldData_ = regularData_;
+  for (int i = 0; i < kSizes; ++i) {
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = false;  // one copy of each file serves every size
+    cfg.OversampleH = kBakedSizes[i] < 30 ? 2 : 1;
+    cfg.OversampleV = 1;
+    regular_[i] = atlas.AddFontFromMemoryTTF(regularData_.data(), static_cast<int>(regularData_.size()),
+                                             kBakedSizes[i], &cfg, kRanges);
+    bold_[i] = atlas.AddFontFromMemoryTTF(boldData_.data(), static_cast<int>(boldData_.size()),
+                                          kBakedSizes[i], &cfg, kRanges);
+  }
+}
+
+ImFont* FontSet::Pick(float pixelSize, bool bold) const {
+  ImFont* const* set = bold ? bold_ : regular_;
+  for (int i = 0; i < kSizes; ++i)
+    if (kBakedSizes[i] * 1.1f >= pixelSize) return set[i];
+  return set[kSizes - 1];
+}
+
+}  // namespace window

@@ -1,0 +1,140 @@
+#include "platform/window/GameWindow.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/window/WindowError.h"
+
+namespace window {
+namespace {
+
+GameWindow* current = nullptr;
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) : options_(options), gl_(options) {
+  if (current) throw WindowError("a game window is open already; the game has one at a time");
+  gl_.MakeCurrent();
+  drawer_ = std::make_unique<FrameDrawer>();
+  audio_ = std::make_unique<AudioOutput>(options.mute);
+  if (!audio_->available() && !options.mute) {
+    std::cerr << "trelvane: " << audio_->problem() << "; the game plays silently\n";
+  }
+  lastPoll_ = lastDraw_ = std::chrono::steady_clock::now();
+  current = this;
+}
+
+GameWindow::~GameWindow() {
+  Detach();
+  gl_.MakeCurrent();
+  audio_.reset();
+  drawer_.reset();
+  if (current == this) current = nullptr;
+}
+
+GameWindow* GameWindow::Current() { return current; }
+
+void GameWindow::Attach(engine::Engine& run) {
+  Detach();
+  run_ = &run;
+  run.AddSystem(&renderStep_);
+  audio_->Attach(&run);
+  pointers_.Reset();
+  int w = 0, h = 0;
+  gl_.DrawableSize(w, h);
+  input_.SetScreen(w, h, gl_.PixelScale());
+  run.input().screenWidth = w;
+  run.input().screenHeight = h;
+}
+
+void GameWindow::Detach() {
+  if (!run_) return;
+  run_->RemoveSystem(&renderStep_);
+  audio_->Attach(nullptr);
+  pointers_.Reset();
+  run_ = nullptr;
+}
+
+void GameWindow::SetPlayerInput(bool on) {
+  playerInput_ = on;
+  pointers_.Reset();
+}
+
+double GameWindow::SecondsSince(std::chrono::steady_clock::time_point& mark) {
+  const auto now = std::chrono::steady_clock::now();
+  const double s = std::chrono::duration<double>(now - mark).count();
+  mark = now;
+  return s;
+}
+
+bool GameWindow::PollEvents() {
+  int w = 0, h = 0;
+  gl_.DrawableSize(w, h);
+  input_.SetScreen(w, h, gl_.PixelScale());
+  const double dt = SecondsSince(lastPoll_);
+  engine::InputState* in = run_ && playerInput_ ? &run_->input() : nullptr;
+  if (in) input_.BeginEvents(*in);
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    if (ev.type == SDL_QUIT) closed_ = true;
+    if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
+      if (ev.key.keysym.scancode == SDL_SCANCODE_F11) gl_.ToggleFullscreen();
+      if (ev.key.keysym.scancode == SDL_SCANCODE_F3) drawer_->overlay().Toggle();
+    }
+    if (in) input_.Handle(ev, *in);
+  }
+  if (in) {
+    input_.EndEvents(*in, dt);
+    // The overlay's own clicks stay out of the game.
+    if (drawer_->overlayWantsMouse()) {
+      std::erase_if(in->touches, [](const engine::Touch& t) {
+        return t.fingerId == InputTranslator::kMouseFinger && t.phase == engine::TouchPhase::Began;
+      });
+    }
+    pointers_.Dispatch(*run_);
+  } else if (run_) {
+    run_->input().screenWidth = w;
+    run_->input().screenHeight = h;
+  }
+  return !closed_;
+}
+
+void GameWindow::DrawFrame() {
+  if (!run_) return;
+  gl_.MakeCurrent();
+  int w = 0, h = 0;
+  gl_.DrawableSize(w, h);
+  const double dt = SecondsSince(lastDraw_);
+  drawer_->overlay().RecordFrame(dt);
+  drawer_->Draw(*run_, pointers_, w, h, dt);
+}
+
+void GameWindow::Present() { gl_.Swap(); }
+
+Picture GameWindow::LastFrame() {
+  gl_.MakeCurrent();
+  int w = 0, h = 0;
+  gl_.DrawableSize(w, h);
+  return ReadFramebuffer(w, h);
+}
+
+Picture GameWindow::Capture() {
+  if (!run_) throw WindowError("the window shows no run to take a picture of");
+  gl_.MakeCurrent();
+  int w = 0, h = 0;
+  gl_.DrawableSize(w, h);
+  drawer_->Draw(*run_, pointers_, w, h, 1.0 / 60);
+  return ReadFramebuffer(w, h);
+}
+
+void GameWindow::Screenshot(const std::string& path) { WritePng(Capture(), path); }
+
+void Screenshot(const std::string& path) {
+  GameWindow* w = GameWindow::Current();
+  if (!w) throw WindowError("cannot take the screenshot \"" + path + "\": no window is open");
+  w->Screenshot(path);
+}
+
+}  // namespace window

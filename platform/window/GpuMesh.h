@@ -1,0 +1,56 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace window {
+
+// Vertex and index buffers of one mesh in the layout every program reads:
+// position, normal, uv and colour, interleaved.
+class GpuMesh {
+ public:
+  // Missing normals are made smooth; missing uvs are 0 and missing colours white.
+  explicit GpuMesh(const render::Mesh& mesh);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  void Draw() const;
+  // Binds the buffers, then draws count indices from first (several ranges, one bind).
+  void Bind() const;
+  void DrawRange(GLsizei first, GLsizei count) const;
+  GLsizei indexCount() const { return indexCount_; }
+  const render::Bounds& bounds() const { return bounds_; }
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLsizei indexCount_ = 0;
+  render::Bounds bounds_;
+};
+
+// GPU copies of the game's meshes, made on first use and dropped once the mesh is
+// gone. A mesh is uploaded again when its vertex or index buffers are new ones
+// or change size.
+class MeshCache {
+ public:
+  const GpuMesh* Get(const std::shared_ptr<render::Mesh>& mesh);
+  void Purge();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<render::Mesh> source;
+    std::unique_ptr<GpuMesh> gpu;
+    const void* positions = nullptr;
+    const void* indices = nullptr;
+    std::size_t vertexCount = 0, indexCount = 0;
+  };
+  std::map<const render::Mesh*, Entry> entries_;
+};
+
+}  // namespace window

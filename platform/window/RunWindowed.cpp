@@ -1,0 +1,58 @@
+#include "platform/window/RunWindowed.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "platform/window/GameWindow.h"
+#include "platform/window/WindowError.h"
+
+namespace window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// A frame longer than this (a stall, a debugger) counts as this long, so the
+// game never jumps far ahead.
+constexpr double kLongestFrame = 0.25;
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& options,
+                const std::function<std::unique_ptr<engine::Engine>()>& startRun) {
+  try {
+    // Declared first so it outlives the window, which lets go of it as it closes.
+    std::unique_ptr<engine::Engine> run;
+    GameWindow window(options);
+    run = startRun();
+    window.Attach(*run);
+    const Clock::duration period =
+        options.fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.fps))
+                        : Clock::duration::zero();
+    double dt = 1.0 / (options.fps > 0 ? options.fps : 60);
+    Clock::time_point last = Clock::now(), deadline = last + period;
+    while (window.PollEvents() && !run->app().quitRequested()) {
+      run->Step(dt);
+      if (!options.screenshot.empty() && run->unscaledTime() + 1e-9 >= options.after) {
+        WritePng(window.LastFrame(), options.screenshot);
+        break;
+      }
+      window.Present();
+      if (options.fps > 0) {
+        std::this_thread::sleep_until(deadline);
+        // Late frames do not make the next ones hurry.
+        deadline = std::max(deadline + period, Clock::now());
+      }
+      const Clock::time_point now = Clock::now();
+      dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+      last = now;
+    }
+    window.Detach();
+    return 0;
+  } catch (const WindowError& ex) {
+    std::cerr << "trelvane: " << ex.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace window

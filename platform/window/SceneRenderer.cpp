@@ -1,0 +1,159 @@
+#include "platform/window/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+static bool Skip(const char* n){return std::getenv(n)!=nullptr;}
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Terrain.h"
+#include "platform/window/Frustum.h"
+#include "platform/window/ShaderSources.h"
+
+namespace window {
+namespace {
+
+constexpr long kPurgeEvery = 300;  // frames between sweeps of dead GPU copies
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      missing_(render::Material::Create("missing", render::ShaderKind::Unlit, render::Color::magenta)) {}
+
+const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e, const std::shared_ptr<render::Mesh>& m) {
+  if (!m || faulty_.contains(m.get())) return nullptr;
+  try {
+    return meshes_.Get(m);
+  } catch (const std::exception& ex) {
+    faulty_.insert(m.get());
+    const_cast<engine::Engine&>(e).log().Write(std::string("The renderer skips a mesh: ") + ex.what());
+    return nullptr;
+  }
+}
+
+void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewProj,
+                            const engine::Vec3& eye) {
+  opaque_.clear();
+  transparent_.clear();
+  const Frustum frustum(viewProj);
+  for (render::MeshRenderer* r : e.FindObjectsOfType<render::MeshRenderer>()) {
+    if (!r->enabled() || r->materials.empty()) continue;
+    const render::MeshFilter* f = r->gameObject().GetComponent<render::MeshFilter>();
+    if (!f) continue;
+    const GpuMesh* mesh = MeshOf(e, f->mesh);
+    if (!mesh) continue;
+    const engine::Mat4 model = r->transform().localToWorldMatrix();
+    const render::Bounds& b = mesh->bounds();
+    const engine::Vec3 centre(model * engine::Vec4(b.center(), 1.0f));
+    const engine::Vec3 half = b.size() * 0.5f;
+    const glm::mat3 abs3(glm::abs(model[0]), glm::abs(model[1]), glm::abs(model[2]));
+    if (!frustum.Sees(centre, abs3 * half)) {
+      ++stats_.culled;
+      continue;
+    }
+    const render::Material* m = r->materials.front() ? r->materials.front().get() : missing_.get();
+    const Item item{mesh, model, m, glm::distance(centre, eye)};
+    (m->shader == render::ShaderKind::Transparent ? transparent_ : opaque_).push_back(item);
+  }
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::DrawItems(const std::vector<Item>& items, const engine::Mat4& viewProj,
+                              const SceneLighting& lighting) {
+  if (items.empty()) return;
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProj", viewProj);
+  meshProgram_.Set("uTex", 0);
+  lighting.Apply(meshProgram_);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Item& it : items) {
+    const render::Material& m = *it.material;
+    meshProgram_.Set("uModel", it.model);
+    meshProgram_.Set("uNormalMatrix", engine::Mat4(glm::inverseTranspose(glm::mat3(it.model))));
+    meshProgram_.Set("uColor", m.color.ToVec4());
+    meshProgram_.Set("uUnlit", m.shader == render::ShaderKind::Unlit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    it.mesh->Draw();
+    ++stats_.drawCalls;
+    stats_.triangles += it.mesh->indexCount() / 3;
+  }
+}
+
+void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
+  stats_ = {};
+  if (++frame_ % kPurgeEvery == 0) {
+    meshes_.Purge();
+    textures_.Purge();
+    terrain_.Purge();
+  }
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  const render::Camera* camera = render::Camera::Active(e);
+  if (!camera || width <= 0 || height <= 0) {
+    glClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  const render::RenderSettings& rs = render::RenderSettings::Current();
+  const bool sky = camera->clearFlags == render::CameraClear::Skybox && rs.skybox;
+  const render::Color bg =
+      camera->clearFlags == render::CameraClear::DepthOnly ? render::Color::black : camera->backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const engine::Mat4 viewProj =
+      camera->ProjectionMatrix(static_cast<float>(width) / height) * camera->ViewMatrix();
+  const engine::Vec3 eye = camera->transform().position();
+  const float pixelsPerRadian = height / glm::radians(std::max(camera->fieldOfView, 1.0f));
+  const SceneLighting lighting = SceneLighting::Gather(e, rs, eye);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the view mirrors Z, so front faces turn clockwise
+  glVertexAttrib4f(GlProgram::kColor, 1, 1, 1, 1);
+
+  Collect(e, viewProj, eye);
+  if(!Skip("SKIP_MESH")) DrawItems(opaque_, viewProj, lighting);
+  if(!Skip("SKIP_TERRAIN")) for (const render::Terrain* t : e.FindObjectsOfType<render::Terrain>()) {
+    if (!t->enabled()) continue;
+    if(!Skip("CULL")) glDisable(GL_CULL_FACE);  // the chunks' skirts face both ways
+    // Pushed back a little, so roads and marks laid on the ground win over it.
+    if(!Skip("NOOFF")){glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);}
+    stats_.triangles += terrain_.Draw(*t, viewProj, lighting, textures_, pixelsPerRadian);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats_.drawCalls;
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  if(!Skip("SKIP_BLOB")) blobs_.Draw(e, viewProj, lighting);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+
+  if (sky && !Skip("SKIP_SKY")) sky_.Draw(*rs.skybox, rs, viewProj, lighting);
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawItems(transparent_, viewProj, lighting);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace window

@@ -1,0 +1,221 @@
+#include "platform/window/ShaderSources.h"
+
+namespace window::shaders {
+namespace {
+
+// The scene's light and fog, shared by every lit surface.
+const std::string kSceneUniforms = R"(
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uPointCount;
+uniform vec4 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+
+vec3 Lighting(vec3 n, vec3 worldPos) {
+  // A touch of sky from above keeps faces in shade from going flat.
+  vec3 light = uAmbient * (0.85 + 0.15 * n.y);
+  for (int i = 0; i < uLightCount; ++i) {
+    light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+  }
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPos[i].xyz - worldPos;
+    float dist = length(toLight);
+    float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, toLight / max(dist, 1e-4)), 0.0) * fade * fade;
+  }
+  return light;
+}
+
+// 1 where the surface shows clear, 0 where fog hides it.
+float FogFactor(float dist) {
+  if (uFogMode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (uFogMode == 2) return exp(-uFogParams.x * dist);
+  if (uFogMode == 3) { float k = uFogParams.x * dist; return exp(-k * k); }
+  return 1.0;
+}
+
+)";
+
+}  // namespace
+
+const std::string kMeshVertex = kSceneUniforms + R"(
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform float uUnlit;
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 aColor;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
+  // Lit per vertex: the game's surfaces are flat faces and gentle curves, and a
+  // software rasteriser shades far faster when fragments only blend.
+  vLight = mix(Lighting(n, world.xyz), vec3(1.0), uUnlit);
+  vFog = FogFactor(distance(world.xyz, uCameraPos));
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const std::string kMeshFragment = R"(
+precision highp float;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 base = uColor * vColor * texture(uTex, vUv);
+  fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
+}
+)";
+
+const std::string kTerrainVertex = kSceneUniforms + R"(
+uniform mat4 uViewProj;
+uniform vec3 uOrigin;
+uniform mat4 uPick;  // the paint channel each of the program's layer slots shows
+in vec3 aPosition;
+in vec3 aNormal;
+in vec4 aColor;      // the paint weights
+out vec3 vLight;
+out float vFog;
+out vec2 vLocal;
+out vec4 vWeights;
+void main() {
+  vec3 world = uOrigin + aPosition;
+  vLight = Lighting(normalize(aNormal), world);
+  vFog = FogFactor(distance(world, uCameraPos));
+  vLocal = aPosition.xz;
+  vWeights = uPick * aColor;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+// LAYERS (1 to 4) is defined in front of it: the slots the chunk paints with.
+const std::string kTerrainFragment = R"(
+precision highp float;
+uniform sampler2D uLayer0;
+uniform sampler2D uLayer1;
+uniform sampler2D uLayer2;
+uniform sampler2D uLayer3;
+uniform vec4 uTile0;  // xy: 1 / tile size, zw: offset in metres
+uniform vec4 uTile1;
+uniform vec4 uTile2;
+uniform vec4 uTile3;
+uniform vec3 uFogColor;
+in vec3 vLight;
+in float vFog;
+in vec2 vLocal;
+in vec4 vWeights;
+layout(location = 0) out vec4 fragColor;
+vec3 Layer(sampler2D s, vec4 tile) { return texture(s, (vLocal + tile.zw) * tile.xy).rgb; }
+void main() {
+  vec3 color = Layer(uLayer0, uTile0) * vWeights.x;
+  float total = vWeights.x;
+#if LAYERS > 1
+  color += Layer(uLayer1, uTile1) * vWeights.y;
+  total += vWeights.y;
+#endif
+#if LAYERS > 2
+  color += Layer(uLayer2, uTile2) * vWeights.z;
+  total += vWeights.z;
+#endif
+#if LAYERS > 3
+  color += Layer(uLayer3, uTile3) * vWeights.w;
+  total += vWeights.w;
+#endif
+  // Paint on no layer of the list shows plain grey.
+  color = total > 1e-3 ? color / total : vec3(0.5);
+  fragColor = vec4(mix(uFogColor, color * vLight, vFog), 1.0);
+}
+)";
+
+const std::string kSkyVertex = R"(
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;     // towards the sun
+uniform vec3 uSunColor;
+out vec3 vColor;
+out vec3 vRay;
+// A grid of quads over the screen on the far plane, coloured at its corners:
+// the gradient is smooth enough for that, and the pixels then cost nothing.
+const int kColumns = 16;
+const int kRows = 24;
+void main() {
+  const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+  int quad = gl_VertexID / 6;
+  ivec2 cell = ivec2(quad % kColumns, quad / kColumns) + corners[gl_VertexID % 6];
+  vec2 ndc = vec2(cell) / vec2(float(kColumns), float(kRows)) * 2.0 - 1.0;
+  vec4 far = uInverseViewProj * vec4(ndc, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCameraPos;
+  vec3 dir = normalize(vRay);
+  float up = dir.y;
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+  vec3 color = up >= 0.0 ? sky : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+  vColor = color + uSunColor * pow(max(dot(dir, uSunDir), 0.0), 12.0) * 0.18;
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const std::string kSkyFragment = R"(
+precision highp float;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+in vec3 vColor;
+in vec3 vRay;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float toSun = dot(vRay, uSunDir) * inversesqrt(dot(vRay, vRay));
+  fragColor = vec4(vColor + uSunColor * smoothstep(0.9986, 0.9994, toSun) * 1.6, 1.0);
+}
+)";
+
+const std::string kBlobVertex = kSceneUniforms + R"(
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+in vec3 aPosition;
+in vec2 aUv;
+out vec2 vUv;
+out float vFog;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vFog = FogFactor(distance(world.xyz, uCameraPos));
+  vUv = aUv * 2.0 - 1.0;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const std::string kBlobFragment = R"(
+precision highp float;
+uniform float uStrength;
+in vec2 vUv;
+in float vFog;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  // A soft rounded rectangle, darkest in the middle.
+  vec2 q = abs(vUv);
+  float d = length(max(q - vec2(0.55), 0.0)) / 0.45;
+  fragColor = vec4(0.0, 0.0, 0.0, uStrength * (1.0 - smoothstep(0.0, 1.0, d)) * vFog);
+}
+)";
+
+}  // namespace window::shaders

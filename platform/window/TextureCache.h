@@ -1,0 +1,46 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/render/Texture.h"
+
+namespace window {
+
+// OpenGL copies of the game's textures, made on first use and dropped once the
+// texture is gone. A texture's pixels are uploaded again when its pixel buffer
+// is a new one (it was generated again or resized).
+class TextureCache {
+ public:
+  enum class Wrap { Repeat, Clamp };
+
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Empty textures give the white one.
+  GLuint Get(const std::shared_ptr<render::Texture>& texture, Wrap wrap = Wrap::Repeat);
+  GLuint white() const { return white_; }
+  // Deletes the copies of textures that no longer exist.
+  void Purge();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<render::Texture> source;
+    GLuint id = 0;
+    const void* pixels = nullptr;
+    std::size_t bytes = 0;
+  };
+  std::map<std::pair<const render::Texture*, Wrap>, Entry> entries_;
+  GLuint white_ = 0;
+};
+
+// Uploads RGBA8 pixels (rows bottom first) into a new texture with mipmaps.
+GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps);
+
+}  // namespace window

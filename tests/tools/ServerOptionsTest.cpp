@@ -1,0 +1,46 @@
+#include "tools/config-server/ServerOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using configserver::ServerOptions;
+
+TEST(ServerOptionsTest, ReadsEveryOption) {
+  std::string error;
+  auto o = ServerOptions::Parse({"--port", "8642", "--appdata", "a.json", "--db", "r.db", "--bind", "0.0.0.0"},
+                                error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->port, 8642);
+  EXPECT_EQ(o->appdataFile, "a.json");
+  EXPECT_EQ(o->dbFile, "r.db");
+  EXPECT_EQ(o->bindAddress, "0.0.0.0");
+  o = ServerOptions::Parse({"--db", "r.db", "--appdata", "a.json", "--port", "0"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->bindAddress, "127.0.0.1") << "loopback unless asked";
+}
+
+TEST(ServerOptionsTest, NamesWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--appdata", "a", "--db", "d"}, "--port is required"},
+      {{"--port", "1", "--db", "d"}, "--appdata is required"},
+      {{"--port", "1", "--appdata", "a"}, "--db is required"},
+      {{"--port", "http", "--appdata", "a", "--db", "d"}, "--port wants a number from 0 to 65535, not \"http\""},
+      {{"--port", "70000", "--appdata", "a", "--db", "d"}, "--port wants a number from 0 to 65535, not \"70000\""},
+      {{"--port", "1", "--appdata", "a", "--db"}, "--db needs a value"},
+      {{"--port", "1", "--appdata", "", "--db", "d"}, "--appdata needs a value"},
+      {{"--port", "1", "--verbose", "yes"}, "unknown option --verbose"},
+      {{"stray"}, "unexpected argument stray"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ServerOptions::Parse(c.args, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace

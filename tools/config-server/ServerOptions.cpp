@@ -1,0 +1,65 @@
+#include "tools/config-server/ServerOptions.h"
+
+#include <charconv>
+
+namespace configserver {
+
+const char* ServerOptions::Usage() {
+  return "usage: trelvane-config-server --port N --appdata FILE --db FILE [--bind ADDR]\n"
+         "  --port N        TCP port to listen on, 0 to 65535 (0 takes a free one)\n"
+         "  --appdata FILE  the JSON answered to GET /game/appdata\n"
+         "  --db FILE       SQLite database of the registrations (created if missing)\n"
+         "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n";
+}
+
+std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args,
+                                                  std::string& error) {
+  ServerOptions o;
+  struct Text {
+    const char* flag;
+    std::string ServerOptions::*field;
+  };
+  static const Text kTexts[] = {{"--appdata", &ServerOptions::appdataFile},
+                                {"--db", &ServerOptions::dbFile},
+                                {"--bind", &ServerOptions::bindAddress}};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) {
+      error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unexpected argument " + a;
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (a == "--port") {
+      int port = -1;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+        error = "--port wants a number from 0 to 65535, not \"" + value + "\"";
+        return std::nullopt;
+      }
+      o.port = port;
+      continue;
+    }
+    bool known = false;
+    for (const Text& t : kTexts) {
+      if (a != t.flag) continue;
+      if (value.empty()) {
+        error = a + " needs a value";
+        return std::nullopt;
+      }
+      o.*t.field = value;
+      known = true;
+    }
+    if (!known) {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  const char* missing = o.port < 0 ? "--port" : o.appdataFile.empty() ? "--appdata" : o.dbFile.empty() ? "--db" : nullptr;
+  if (missing) {
+    error = std::string(missing) + " is required";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace configserver
