@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/driving/LevelFail.h"
+#include "game/driving/LevelFailCube.h"
 #include "game/level/LevelPreset.h"
 #include "game/level/LevelTable.h"
 #include "game/level/ListEntry.h"
@@ -112,8 +113,10 @@ void LevelManger::Start() {
 
 void LevelManger::Update() {
   if (OneChance == 1) Revive();
-  // Debounces the fail objects' contacts within one frame only.
+  // Debounces the fail objects' contacts and the fail zones' entries within one frame only,
+  // so that a fail after a revive can still end the level.
   LevelFail::adFlag = false;
+  LevelFailCube::adFlag = false;
 }
 
 void LevelManger::Revive() {

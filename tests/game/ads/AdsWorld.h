@@ -32,7 +32,7 @@ struct WorldOptions {
   bool interstitials = true;
   bool rewarded = true;
   int isads = 1;  // stored after Datamanager has zeroed it
-  std::function<void(engine::Engine&)> extra;
+  std::function<void(engine::Engine&)> extra = nullptr;
 };
 
 class AdsWorld {

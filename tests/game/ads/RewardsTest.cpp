@@ -130,7 +130,9 @@ TEST(CoinRewardTest, FiveTapsPayFiveHundredCoinsWithOrWithoutAdverts) {
     EXPECT_EQ(button.text->text, "530");
     EXPECT_TRUE(button.networkError->activeSelf());
     EXPECT_EQ(std::count(world.log().begin(), world.log().end(), std::string("The ad was successfully shown.")), 5);
-    if (!network) EXPECT_EQ(world.log().size(), 5u) << "no network: nothing from the wrappers";
+    if (!network) {
+      EXPECT_EQ(world.log().size(), 5u) << "no network: nothing from the wrappers";
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/driving/LevelFail.h"
 #include "game/driving/LevelFailCube.h"
 #include "game/driving/Respawn.h"
+#include "game/driving/TruckGroup.h"
 #include "game/level/LevelManger.h"
 #include "game/level/gamemanag.h"
 
@@ -213,6 +214,28 @@ TEST(LevelFailCubeLevel, TheFirstFailOfTheLevelInAZoneFreezesAndOffersTheRevive)
   EXPECT_EQ(gamemanag::rewardedVideoStatus.value(), 1);
   EXPECT_FALSE(level.failPanel->activeSelf());
   EXPECT_EQ(gamemanag::Levelfail.value(), 0);
+}
+
+TEST(LevelFailCubeLevel, AfterARevivedZoneFailTheNextZoneEntryEndsTheLevel) {
+  FailLevel level;
+  GameObject* truck = level.PlayerTruck("Truck", Vec3(100.0f, 0.0f, 0.0f));
+  level.trucks[0] = truck;
+  LevelFailCube* zone = level.FailZone(Vec3(150.0f, 0.0f, 0.0f));
+  zone->Trucks = level.trucks;
+  level.Frames(1);
+  level.MoveTo(truck, Vec3(150.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(level.revivePanel->activeSelf());
+
+  // The player takes the revive: the panel goes, the clock runs, the trucks are released.
+  level.revivePanel->SetActive(false);
+  engine::Time::SetTimeScale(1);
+  game::TruckGroup::Release(level.trucks, "Trucks");
+  level.MoveTo(truck, Vec3(100.0f, 0.0f, 0.0f));
+  level.Frames(5);
+  level.MoveTo(truck, Vec3(150.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(level.failPanel->activeSelf());
+  EXPECT_EQ(gamemanag::Levelfail.value(), 1);
+  EXPECT_FALSE(level.revivePanel->activeSelf());
 }
 
 TEST(LevelFailCubeLevel, OnlyTrucksActAndTheGuardHoldsOffAnotherEntryWhileSet) {

@@ -57,7 +57,10 @@ TEST_F(VistraTest, NothingIsReadyBeforeInitialisation) {
   EXPECT_EQ(Advertisement::appId(), "4410251") << "the first initialisation holds";
 }
 
-TEST_F(VistraTest, AShowEndsForTheListenersAndThePlacementLoadsAgain) {
+TEST(VistraShowTest, AShowEndsForTheListenersAndThePlacementLoadsAgain) {
+  SimulatedNetwork& net = SimulatedNetwork::Get();
+  net.ResetSettings();
+  NotingListener listener;
   struct Case {
     bool closeEarly;
     bool tearDown;
@@ -81,6 +84,14 @@ TEST_F(VistraTest, AShowEndsForTheListenersAndThePlacementLoadsAgain) {
     EXPECT_EQ(net.VistraPlacement("video").state(), ads::AdState::Loading) << "headless default: pending again";
     Advertisement::RemoveListener(&listener);
   }
+}
+
+TEST_F(VistraTest, APlacementFirstAskedAboutLongAfterInitialisationIsAlreadyLoaded) {
+  net.SetFill(Service::Vistra, FillMode::Ready);
+  net.SetLatency(Service::Vistra, 1.0);
+  Advertisement::Initialize("app", false);
+  h.Frames(20, 0.1);
+  EXPECT_TRUE(Advertisement::IsReady("late")) << "loading since the initialisation";
 }
 
 TEST_F(VistraTest, ShowingAPlacementThatIsNotReadyFailsAtOnce) {

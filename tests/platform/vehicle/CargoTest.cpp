@@ -35,6 +35,14 @@ void BrakeHardFrom60(TestDrive& d) {
   d.Hold(0, 0, 1, 6.0);
 }
 
+// A firm lane change at 40 km/h: about 0.4 g sideways, just short of sliding.
+void LaneChangeAt40(TestDrive& d) {
+  d.DriveUpTo(40.0f);
+  d.Hold(0.6f, 0.3f, 0, 1.0);
+  d.Hold(0.6f, -0.3f, 0, 1.0);
+  d.Hold(0, 0, 1, 6.0);
+}
+
 // Full lock one way and then the other at 60 km/h, as to dodge something.
 void SwerveAt60(TestDrive& d) {
   d.DriveUpTo(60.0f);
@@ -46,6 +54,7 @@ void SwerveAt60(TestDrive& d) {
 constexpr Manoeuvre kManoeuvres[] = {
     {"AcceleratingTo40", AccelerateTo40, true},
     {"BrakingHardFrom60", BrakeHardFrom60, true},
+    {"LaneChangeAt40", LaneChangeAt40, true},
     {"SwervingAt60", SwerveAt60, false},
 };
 
