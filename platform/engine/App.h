@@ -27,8 +27,11 @@ class AppBackend {
   bool neverSleep_ = false;
 };
 
+// The running app's identifier, a build setting (TRELVANE_APP_ID).
+std::string DefaultAppIdentifier();
+
 struct AppSettings {
-  std::string identifier = "org.trelvane.cargotruck";
+  std::string identifier = DefaultAppIdentifier();
   // Forces what the reachability query answers; unset: ask the machine.
   std::optional<bool> networkOverride;
 };
@@ -61,7 +64,7 @@ class TestApp : public AppBackend {
   NetworkReachability InternetReachability() const override {
     return networkUp ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
   }
-  std::string identifier = "org.trelvane.cargotruck";
+  std::string identifier = DefaultAppIdentifier();
   bool networkUp = true;
   std::vector<std::string> openedUrls;
 };

@@ -4,7 +4,13 @@
 #include "Engine.h"
 #include "Time.h"
 
+#ifndef TRELVANE_APP_ID
+#define TRELVANE_APP_ID "org.trelvane.cargotruck"
+#endif
+
 namespace engine {
+
+std::string DefaultAppIdentifier() { return TRELVANE_APP_ID; }
 
 int Prefs::GetInt(std::string_view key, int fallback) {
   return Engine::Current().prefs().GetInt(key, fallback);
