@@ -213,6 +213,13 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
   }
 
+  // A field declared in a base class of T.
+  template <class V, class U>
+    requires(std::is_base_of_v<U, T> && !std::is_same_v<U, T>)
+  void Field(const char* name, V U::*member) {
+    Field(name, static_cast<V T::*>(member));
+  }
+
   void Handler(const char* name, void (T::*method)()) {
     info_.handlers.push_back(
         {name, false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});

@@ -115,6 +115,9 @@ PhysicsWorld::PhysicsWorld(engine::Engine& engine)
   ContactSurfaces::Install();
   bt_->world.setGravity(btVector3(0, -9.81f, 0));
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+  // Friction along both directions of a contact: with one, a load creeps off a
+  // turning truck long before it would slide.
+  bt_->world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   // Static things move only when code moves them, and then the world says so.
   bt_->world.setForceUpdateAllAabbs(false);
 }

@@ -12,7 +12,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kWall = 0.1f;  // thickness of the bed's floor, lips and gates
+constexpr float kWall = 0.1f;    // thickness of the bed's floor, lips and gates
+constexpr float kRowGap = 0.1f;  // between rows of cargo
 
 GameObject* Part(engine::Engine& e, GameObject& truck, const std::string& name, const Vec3& center,
                  const Vec3& size, const std::shared_ptr<physics::PhysicsMaterial>& material) {
@@ -81,7 +82,8 @@ std::vector<GameObject*> TruckBuilder::LoadCargo(GameObject& truck, TruckKind ki
   const Vec3 s = bed.boxSize;
   const float gapX =
       (2.0f * bed.halfWidth - bed.columns * s.x) / static_cast<float>(bed.columns + 1);
-  const float gapZ = (bed.front - bed.back - bed.rows * s.z) / static_cast<float>(bed.rows + 1);
+  // Rows packed from the headboard: under braking the load leans on it as a block.
+  const float gapZ = kRowGap;
   for (int layer = 0; layer < bed.layers; ++layer) {
     for (int row = 0; row < bed.rows; ++row) {
       for (int column = 0; column < bed.columns; ++column) {

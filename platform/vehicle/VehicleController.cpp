@@ -93,18 +93,11 @@ DriveCommand VehicleController::command() const {
 }
 
 void VehicleController::Awake() {
-  auto* rb = gameObject().GetComponent<physics::Rigidbody>();
-  if (!rb) {
+  if (!gameObject().GetComponent<physics::Rigidbody>()) {
     gameObject().engine().log().Write(
         "VehicleController on \"" + gameObject().name +
         "\" needs a Rigidbody on its object; the truck will not drive");
-    return;
   }
-  const TruckTuning& t = tuning();
-  rb->mass = t.mass;
-  rb->neverSleep = true;  // a parked truck must still feel its throttle
-  rb->centerOfMass = Vec3(0.0f, t.centerOfMassY, 0.0f);
-  rb->angularDrag = 0.1f;
 }
 
 void VehicleController::OnDisable() {
@@ -115,15 +108,24 @@ void VehicleController::OnDisable() {
 }
 
 RaycastTruck* VehicleController::Truck() {
-  if (auto truck = truck_.lock()) return truck.get();
+  auto truck = truck_.lock();
+  if (truck && builtKind_ == kind) return truck.get();
   auto* rb = gameObject().GetComponent<physics::Rigidbody>();
   if (!rb) return nullptr;
   physics::PhysicsWorld& world = physics::PhysicsWorld::Of(gameObject().engine());
+  if (truck) world.DetachAction(truck.get());  // another kind of truck now
+  truck_.reset();
+  // The body takes the truck's tuning; the world applies it before the step.
+  const TruckTuning& t = tuning();
+  rb->mass = t.mass;
+  rb->neverSleep = true;  // a parked truck must still feel its throttle
+  rb->centerOfMass = Vec3(0.0f, t.centerOfMassY, 0.0f);
   btRigidBody* chassis = world.BodyOf(*rb);
   if (!chassis) return nullptr;
-  auto made = std::make_shared<RaycastTruck>(world.bullet(), *chassis, tuning(), rb->centerOfMass);
+  auto made = std::make_shared<RaycastTruck>(world.bullet(), *chassis, t, rb->centerOfMass);
   world.AttachAction(*rb, made);
   truck_ = made;
+  builtKind_ = kind;
   return made.get();
 }
 

@@ -17,7 +17,8 @@ namespace vehicle {
 class RaycastTruck;
 
 // Drives a truck: a Bullet raycast vehicle on the Rigidbody of the same object,
-// tuned by the truck's kind, fed by the input layer (DriveInput). Each frame the
+// tuned by the truck's kind (which also sets the body's mass and centre of
+// mass), fed by the input layer (DriveInput). Each frame the
 // devices are read into one command; each fixed step applies it (engine, brakes,
 // hand brake, steering that turns at a set speed and locks less at speed) with
 // rolling and air resistance. A frozen (kinematic) truck does not drive.
@@ -89,6 +90,7 @@ class VehicleController final : public engine::Component {
   bool tiltWas_ = false;
   bool padReverseWas_ = false, padLightsWas_ = false;
   std::weak_ptr<RaycastTruck> truck_;
+  int builtKind_ = 0;  // the kind the vehicle was made for
 };
 
 }  // namespace vehicle

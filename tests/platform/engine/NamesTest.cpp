@@ -93,3 +93,28 @@ TEST(Names, ComponentsAreFoundByClassName) {
 }
 
 }  // namespace
+
+namespace {
+
+class BasePanel : public engine::Component {
+ public:
+  int sharedCount = 4;
+};
+
+class DerivedPanel : public BasePanel {
+  ENGINE_COMPONENT(DerivedPanel)
+ public:
+  bool own = true;
+  ENGINE_FIELDS(sharedCount, own)
+};
+
+TEST(Names, FieldsInheritedFromABaseClassAreNamedToo) {
+  Engine e;
+  auto* p = e.CreateObject("Panel")->AddComponent<DerivedPanel>();
+  ASSERT_NE(p->Type().FindField("sharedCount"), nullptr);
+  EXPECT_EQ(p->Type().FindField("sharedCount")->print(*p), "4");
+  EXPECT_TRUE(p->Type().FindField("sharedCount")->parse(*p, "9"));
+  EXPECT_EQ(p->sharedCount, 9);
+}
+
+}  // namespace
