@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "platform/ads/SimulatedNetwork.h"
 #include "app/driver/OutsideWorld.h"
 #include "app/driver/ScriptRunner.h"
 #include "app/driver/Session.h"
@@ -68,6 +69,8 @@ window::WindowOptions WindowOptionsOf(const CommandLine& cl) {
 }
 
 int RunWindow(const CommandLine& cl) {
+  // In the window a shown advert is a full-screen panel the player closes.
+  ads::SimulatedNetwork::Get().SetPanels(true);
   return window::RunWindowed(WindowOptionsOf(cl), [&cl] { return StartRun(cl); });
 }
 

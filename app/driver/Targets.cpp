@@ -134,17 +134,17 @@ engine::GameObject* Targets::Base(std::string_view base, Reach reach, std::strin
   return &Component(name, reach).gameObject();
 }
 
-engine::GameObject* Targets::FieldTarget(std::string_view spec, Reach reach,
+engine::GameObject* Targets::FieldTarget(std::string_view fieldPath, Reach reach,
                                          std::string& why) const {
   int index = -1;
-  std::string_view member = spec;
-  if (spec.back() == ']') {
-    const std::size_t open = spec.rfind('[');
+  std::string_view member = fieldPath;
+  if (fieldPath.back() == ']') {
+    const std::size_t open = fieldPath.rfind('[');
     if (open == std::string_view::npos ||
-        !ParseWhole(spec.substr(open + 1, spec.size() - open - 2), index) || index < 0) {
+        !ParseWhole(fieldPath.substr(open + 1, fieldPath.size() - open - 2), index) || index < 0) {
       throw CommandError("a list element is written [I] with I a whole number from 0");
     }
-    member = spec.substr(0, open);
+    member = fieldPath.substr(0, open);
   }
   auto [cls, fieldName] = SplitMember(member);
   const engine::TypeInfo& type = Class(cls);

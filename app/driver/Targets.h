@@ -45,7 +45,7 @@ class Targets {
 
  private:
   engine::GameObject* Base(std::string_view base, Reach reach, std::string& why) const;
-  engine::GameObject* FieldTarget(std::string_view spec, Reach reach, std::string& why) const;
+  engine::GameObject* FieldTarget(std::string_view fieldPath, Reach reach, std::string& why) const;
   engine::GameObject* Path(std::string_view path, std::string& why) const;
 
   const engine::Engine& engine_;

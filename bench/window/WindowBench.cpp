@@ -3,6 +3,7 @@
 // Options: --frames N (measured frames, default 1200), --size WxH,
 // --screenshot FILE (a PNG of the last frame), --overlay (with the F3 overlay).
 #include <sys/resource.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
     const double first = Since(kLaunch);
     for (int n = 1; n <= 60; ++n) frame(n);  // warm up
     std::vector<double> times;
-    rusage before{};
+    rusage before{}, mainBefore{};
     getrusage(RUSAGE_SELF, &before);
+    getrusage(RUSAGE_THREAD, &mainBefore);
     const Clock::time_point start = Clock::now();
     for (int n = 0; n < frames; ++n) {
       const Clock::time_point t = Clock::now();
@@ -86,20 +88,24 @@ int main(int argc, char** argv) {
     }
     const double total = Since(start);
     if (!screenshot.empty()) w.Screenshot(screenshot);
-    rusage usage{};
+    rusage usage{}, mainUsage{};
     getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &mainUsage);
     int width = 0, height = 0;
     w.DrawableSize(width, height);
     const double median = Percentile(times, 0.5), p95 = Percentile(times, 0.95);
     auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime) - seconds(before.ru_utime) -
-                       seconds(before.ru_stime);
+    auto busy = [&](const rusage& a, const rusage& b) {
+      return seconds(b.ru_utime) + seconds(b.ru_stime) - seconds(a.ru_utime) - seconds(a.ru_stime);
+    };
+    const double cpu = busy(before, usage), mainCpu = busy(mainBefore, mainUsage);
     std::printf("window benchmark: %dx%d on the %s video driver, %d frames uncapped\n", width, height,
                 w.gl().driver(), frames);
     std::printf("  frames per second   %8.1f\n", frames / total);
     std::printf("  median frame        %8.3f ms\n", median);
     std::printf("  95th percentile     %8.3f ms  (%.2fx the median)\n", p95, p95 / median);
-    std::printf("  processor time      %8.3f ms a frame, all threads\n", cpu * 1000.0 / frames);
+    std::printf("  processor time      %8.3f ms a frame, all threads (%.3f ms on the main one)\n",
+                cpu * 1000.0 / frames, mainCpu * 1000.0 / frames);
     std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
     std::printf("  first frame         %8.3f s after launch\n", first);
     std::printf("  draw calls %d, triangles %ld\n", w.drawer().scene().stats().drawCalls,

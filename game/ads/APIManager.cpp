@@ -20,12 +20,17 @@ std::string_view Trim(std::string_view s, std::string_view chars) {
 }
 
 // The printed form with surrounding white space removed.
-std::string Bare(const json::Value& v) { return std::string(Trim(v.Print(), " \t\r\n\v\f")); }
+std::string Bare(const json::Value& v) {
+  return std::string(Trim(v.Print(), " \t\r\n\v\f"));
+}
 // The printed form with the double quotes at both ends removed.
-std::string Unquoted(const json::Value& v) { return std::string(Trim(v.Print(), "\"")); }
+std::string Unquoted(const json::Value& v) {
+  return std::string(Trim(v.Print(), "\""));
+}
 
 // A member the answer must have; logs which one is missing.
-std::optional<json::Value> Required(const json::Value& object, const char* name, const std::string& where) {
+std::optional<json::Value> Required(const json::Value& object, const char* name,
+                                    const std::string& where) {
   std::optional<json::Value> member = object.Member(name);
   if (!member) {
     engine::Log::Error("The configuration answer has no \"" + std::string(name) + "\"" + where +
@@ -43,7 +48,8 @@ struct Switch {
 };
 constexpr Switch kSwitches[] = {
     {"start_ad", &Datamanager::set_isads, "Ads bandh 0000000000000", "Ads Chalu 1111111111111"},
-    {"web_link", &Datamanager::set_webads, "web_link bandh 0000000000000", "web_link chalu 1111111111111"},
+    {"web_link", &Datamanager::set_webads, "web_link bandh 0000000000000",
+     "web_link chalu 1111111111111"},
 };
 
 }  // namespace
@@ -61,14 +67,15 @@ void APIManager::Start() {
 engine::Sequence APIManager::wait() {
   co_await engine::Until{[] { return AdGate::NetworkReachable(); }};
   co_await engine::Seconds{2};
-  Instance().CallAPI(Method::Get, "appdata", net::Form(), Guarded(this, &APIManager::GetSucssesResponse),
+  Instance().CallAPI(Method::Get, "appdata", net::Form(),
+                     Guarded(this, &APIManager::GetSucssesResponse),
                      Guarded(this, &APIManager::GetFailResponse));
 }
 
-void APIManager::CallAPI(Method method, std::string function, net::Form formData, Callback OnSuccess,
-                         Callback OnFailed) {
-  StartSequence(SendWebRequest(method, std::move(function), std::move(formData), std::move(OnSuccess),
-                               std::move(OnFailed)));
+void APIManager::CallAPI(Method method, std::string function, net::Form formData,
+                         Callback OnSuccess, Callback OnFailed) {
+  StartSequence(SendWebRequest(method, std::move(function), std::move(formData),
+                               std::move(OnSuccess), std::move(OnFailed)));
 }
 
 engine::Sequence APIManager::SendWebRequest(Method method, std::string function, net::Form formData,

@@ -14,23 +14,51 @@ namespace {
 using Link = void (*)();
 
 constexpr Link kInterstitials[AdChain::kLinks] = {
-    [] { if (auto* w = FacebookAdManagerInt::Instance().get()) w->ShowInterstitial(); },
-    [] { if (auto* w = FacebookAdManagerInt1::Instance().get()) w->ShowInterstitial(); },
-    [] { if (auto* w = AdmobInt::Instance().get()) w->ShowAd(); },
-    [] { if (auto* w = AdmobInt1::Instance().get()) w->ShowAd(); },
-    [] { if (auto* w = Adxint::Instance().get()) w->ShowAd(); },
-    [] { if (auto* w = Adxint1::Instance().get()) w->ShowAd(); },
-    [] { if (auto* w = VistraIntAds::Instance().get()) w->ShowInterstitialAd(); },
+    [] {
+      if (auto* w = FacebookAdManagerInt::Instance().get()) w->ShowInterstitial();
+    },
+    [] {
+      if (auto* w = FacebookAdManagerInt1::Instance().get()) w->ShowInterstitial();
+    },
+    [] {
+      if (auto* w = AdmobInt::Instance().get()) w->ShowAd();
+    },
+    [] {
+      if (auto* w = AdmobInt1::Instance().get()) w->ShowAd();
+    },
+    [] {
+      if (auto* w = Adxint::Instance().get()) w->ShowAd();
+    },
+    [] {
+      if (auto* w = Adxint1::Instance().get()) w->ShowAd();
+    },
+    [] {
+      if (auto* w = VistraIntAds::Instance().get()) w->ShowInterstitialAd();
+    },
 };
 
 constexpr Link kRewarded[AdChain::kLinks] = {
-    [] { if (auto* w = FacebookadManagervideo::instance.value().get()) w->ShowRewardedVideo(); },
-    [] { if (auto* w = FacebookadManagervideo1::instance.value().get()) w->ShowRewardedVideo(); },
-    [] { if (auto* w = AdmobVdo::Instance.value().get()) w->ShowRewardAdd(); },
-    [] { if (auto* w = AdmobVdo1::Instance.value().get()) w->ShowRewardAdd(); },
-    [] { if (auto* w = Adxvdo::Instance.value().get()) w->ShowRewardAdd(); },
-    [] { if (auto* w = Adxvdo1::Instance.value().get()) w->ShowRewardAdd(); },
-    [] { if (auto* w = VistraVideoAds::Instance().get()) w->ShowRewardedVideo(); },
+    [] {
+      if (auto* w = FacebookadManagervideo::instance.value().get()) w->ShowRewardedVideo();
+    },
+    [] {
+      if (auto* w = FacebookadManagervideo1::instance.value().get()) w->ShowRewardedVideo();
+    },
+    [] {
+      if (auto* w = AdmobVdo::Instance.value().get()) w->ShowRewardAdd();
+    },
+    [] {
+      if (auto* w = AdmobVdo1::Instance.value().get()) w->ShowRewardAdd();
+    },
+    [] {
+      if (auto* w = Adxvdo::Instance.value().get()) w->ShowRewardAdd();
+    },
+    [] {
+      if (auto* w = Adxvdo1::Instance.value().get()) w->ShowRewardAdd();
+    },
+    [] {
+      if (auto* w = VistraVideoAds::Instance().get()) w->ShowRewardedVideo();
+    },
 };
 
 }  // namespace

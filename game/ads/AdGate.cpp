@@ -13,6 +13,8 @@ bool AdGate::SwitchOn() {
   return data && data->isads() == 1;
 }
 
-bool AdGate::Open() { return NetworkReachable() && SwitchOn(); }
+bool AdGate::Open() {
+  return NetworkReachable() && SwitchOn();
+}
 
 }  // namespace game

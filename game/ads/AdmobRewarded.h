@@ -30,7 +30,8 @@ class AdmobRewarded : public engine::Component, public AdSlot {
   void wait() {
     if (!AdGate::NetworkReachable()) return;
     const ServerDataManager& ids = *ServerDataManager::Instance.value();
-    const std::string& unit = PicksAdx ? UnitPicker::PickOfFive(ids.Units(UnitList::AdxVideo)) : ids.AdmobVideoId1;
+    const std::string& unit =
+        PicksAdx ? UnitPicker::PickOfFive(ids.Units(UnitList::AdxVideo)) : ids.AdmobVideoId1;
     rewardedAd = ads::admob::RewardedAd::Create(unit);
     rewardedAd->OnAdLoaded += Guarded(this, &AdmobRewarded::HandleRewardedAdLoaded);
     rewardedAd->OnAdOpening += Guarded(this, &AdmobRewarded::HandleRewardedAdOpening);
@@ -60,8 +61,8 @@ class AdmobRewarded : public engine::Component, public AdSlot {
   void HandleUserEarnedReward(ads::admob::Reward reward) {
     char amount[32];
     const auto end = std::to_chars(amount, amount + sizeof amount, reward.Amount).ptr;
-    engine::Log::Info("HandleRewardedAdRewarded event received for " + std::string(amount, end) + " " +
-                      reward.Type);
+    engine::Log::Info("HandleRewardedAdRewarded event received for " + std::string(amount, end) +
+                      " " + reward.Type);
   }
   void HandleRewardedAdClosed() {
     engine::Log::Info("HandleRewardedAdClosed event received");

@@ -44,16 +44,21 @@ class AudienceRewarded : public engine::Component, public AdSlot {
         wrapper->didClose = false;
       }
       auto loaded = own.lock();
-      engine::Log::Info(std::string("Ad loaded and is ") + (loaded && loaded->IsValid() ? "valid" : "invalid") +
+      engine::Log::Info(std::string("Ad loaded and is ") +
+                        (loaded && loaded->IsValid() ? "valid" : "invalid") +
                         ". Click show to present!");
     };
     ad->rewardedVideoAdDidFailWithError = [](const std::string& error) {
       engine::Log::Info("RewardedVideo ad failed to load with error: " + error);
       engine::Log::Info("RewardedVideo ad failed to load. Check console for details.");
     };
-    ad->rewardedVideoAdWillLogImpression = [] { engine::Log::Info("RewardedVideo ad logged impression."); };
+    ad->rewardedVideoAdWillLogImpression = [] {
+      engine::Log::Info("RewardedVideo ad logged impression.");
+    };
     ad->rewardedVideoAdDidClick = [] { engine::Log::Info("RewardedVideo ad clicked."); };
-    ad->rewardedVideoAdDidSucceed = [] { engine::Log::Info("Rewarded video ad validated by server"); };
+    ad->rewardedVideoAdDidSucceed = [] {
+      engine::Log::Info("Rewarded video ad validated by server");
+    };
     ad->rewardedVideoAdDidFail = [] {
       engine::Log::Info("Rewarded video ad not validated, or no response from server");
     };

@@ -10,7 +10,8 @@ class Datamanager : public engine::Component {
  public:
   static inline engine::RunStatic<engine::Ref<Datamanager>> Instance{};
 
-  // Registers itself and switches both off: every run starts with adverts off.
+  // Registers itself (its object kept for the run) and switches both off:
+  // every run starts with adverts off.
   void Awake() override;
 
   int isads() const;

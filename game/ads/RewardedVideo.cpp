@@ -31,13 +31,14 @@ void RewardedVideo::KinematicsOff() {
   engine::Log::Info("KinematicsOff");
   if (Trucks.size() < kTrucks) {
     throw engine::BuildError("RewardedVideo on " + gameObject().name + ": Trucks holds " +
-                             std::to_string(Trucks.size()) + " objects; the four trucks are needed");
+                             std::to_string(Trucks.size()) +
+                             " objects; the four trucks are needed");
   }
   for (std::size_t i = 0; i < kTrucks; ++i) {
     auto* body = Trucks[i]->GetComponent<physics::Rigidbody>();
     if (!body) {
-      throw engine::BuildError("RewardedVideo on " + gameObject().name + ": truck " + Trucks[i]->name +
-                               " has no Rigidbody");
+      throw engine::BuildError("RewardedVideo on " + gameObject().name + ": truck " +
+                               Trucks[i]->name + " has no Rigidbody");
     }
     body->isKinematic = false;
   }

@@ -6,7 +6,12 @@
 
 namespace game {
 
-void ServerDataManager::Awake() { Instance = engine::Ref<ServerDataManager>(this); }
+void ServerDataManager::Awake() {
+  // Every later scene reads the identifiers through Instance, and a Ref to a
+  // destroyed object reads empty, so its object outlives the start-up scene.
+  engine::DontDestroyOnLoad(&gameObject());
+  Instance = engine::Ref<ServerDataManager>(this);
+}
 
 void ServerDataManager::Start() {
   Instance = engine::Ref<ServerDataManager>(this);

@@ -51,8 +51,9 @@ class ServerDataManager : public engine::Component {
   std::array<const std::string*, 5> Units(UnitList list) const;
 
   ENGINE_FIELDS(TokenNum, GameName, PkgName, FBInt, FBVdo, AdmobIntId1, AdmobIntId2, AdmobIntId3,
-                AdmobIntId4, AdmobIntId5, AdmobVideoId1, AdxInt1, AdxInt2, AdxInt3, AdxInt4, AdxInt5,
-                Adxvdo1, Adxvdo2, Adxvdo3, Adxvdo4, Adxvdo5, VistraAppID, VistraIntID, VistraVideoID)
+                AdmobIntId4, AdmobIntId5, AdmobVideoId1, AdxInt1, AdxInt2, AdxInt3, AdxInt4,
+                AdxInt5, Adxvdo1, Adxvdo2, Adxvdo3, Adxvdo4, Adxvdo5, VistraAppID, VistraIntID,
+                VistraVideoID)
   ENGINE_STATICS(Instance)
 };
 

@@ -22,7 +22,9 @@ void VistraVideoAds::wait() {
   ads::vistra::Advertisement::Initialize(ServerDataManager::Instance->VistraAppID, testMode);
 }
 
-void VistraVideoAds::OnDestroy() { ads::vistra::Advertisement::RemoveListener(this); }
+void VistraVideoAds::OnDestroy() {
+  ads::vistra::Advertisement::RemoveListener(this);
+}
 
 void VistraVideoAds::ShowRewardedVideo() {
   if (!AdGate::Open()) return;
@@ -35,7 +37,8 @@ void VistraVideoAds::ShowRewardedVideo() {
 }
 
 void VistraVideoAds::OnVistraAdsDidFinish(const std::string&, ads::vistra::ShowResult result) {
-  if (result == ads::vistra::ShowResult::Failed) engine::Log::Warning("The ad did not finish due to an error.");
+  if (result == ads::vistra::ShowResult::Failed)
+    engine::Log::Warning("The ad did not finish due to an error.");
 }
 
 bool VistraVideoAds::SettleHeldAd(bool ready) {

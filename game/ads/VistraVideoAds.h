@@ -28,7 +28,8 @@ class VistraVideoAds : public engine::Component, public AdSlot, public ads::vist
   void OnVistraAdsReady(const std::string&) override {}
   void OnVistraAdsDidError(const std::string&) override {}
   void OnVistraAdsDidStart(const std::string&) override {}
-  void OnVistraAdsDidFinish(const std::string& placementId, ads::vistra::ShowResult result) override;
+  void OnVistraAdsDidFinish(const std::string& placementId,
+                            ads::vistra::ShowResult result) override;
 
   ENGINE_FIELDS(testMode)
   ENGINE_HANDLERS(ShowRewardedVideo, wait)

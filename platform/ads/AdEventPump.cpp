@@ -4,6 +4,8 @@
 
 namespace ads {
 
-void AdEventPump::Update() { SimulatedNetwork::Get().Pump(engine::Time::unscaledDeltaTime()); }
+void AdEventPump::Update() {
+  SimulatedNetwork::Get().Pump(engine::Time::unscaledDeltaTime());
+}
 
 }  // namespace ads

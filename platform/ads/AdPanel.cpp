@@ -11,8 +11,8 @@
 namespace ads {
 namespace {
 
-engine::GameObject* Widget(const char* name, engine::GameObject& parent, ui::Vec2 anchor, ui::Vec2 position,
-                           ui::Vec2 size) {
+engine::GameObject* Widget(const char* name, engine::GameObject& parent, ui::Vec2 anchor,
+                           ui::Vec2 position, ui::Vec2 size) {
   engine::GameObject* g = engine::NewObject(name, &parent.transform());
   g->AddComponent<ui::UiRect>()->Pin(anchor, position, size);
   return g;
@@ -41,13 +41,14 @@ AdPanel* AdPanel::Open(const AdUnit& ad) {
   Label(*Widget("Service", *root, {0.5f, 0.5f}, {0, 120}, {900, 80}),
         std::string(ServiceTitle(ad.service())) + " " + ad.kind(), 48);
   Label(*Widget("Unit", *root, {0.5f, 0.5f}, {0, 40}, {1100, 50}), "unit " + ad.unit(), 24);
-  panel->countdownText =
-      engine::Ref<ui::Text>(Label(*Widget("Countdown", *root, {0.5f, 0.5f}, {0, -60}, {400, 80}), "", 40));
+  panel->countdownText = engine::Ref<ui::Text>(
+      Label(*Widget("Countdown", *root, {0.5f, 0.5f}, {0, -60}, {400, 80}), "", 40));
 
   engine::GameObject* close = Widget("Close", *root, {1, 1}, {-30, -30}, {160, 60});
   close->AddComponent<ui::Image>()->color = render::Color(0.85f, 0.85f, 0.85f, 1.0f);
   close->AddComponent<ui::Button>()->AddListener(*panel, "Close");
-  Label(*Widget("Label", *close, {0.5f, 0.5f}, {0, 0}, {160, 60}), "Close", 26)->color = render::Color::black;
+  Label(*Widget("Label", *close, {0.5f, 0.5f}, {0, 0}, {160, 60}), "Close", 26)->color =
+      render::Color::black;
   close->SetActive(false);
   panel->closeButton = engine::Ref<engine::GameObject>(close);
   panel->Update();
@@ -56,14 +57,19 @@ AdPanel* AdPanel::Open(const AdUnit& ad) {
 
 void AdPanel::Update() {
   const double left = SimulatedNetwork::Get().countdown();
-  if (countdownText) countdownText->text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "";
+  if (countdownText)
+    countdownText->text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "";
   if (closeButton && left <= 0 && !closeButton->activeSelf()) closeButton->SetActive(true);
 }
 
-void AdPanel::Close() { SimulatedNetwork::Get().CloseShown(); }
+void AdPanel::Close() {
+  SimulatedNetwork::Get().CloseShown();
+}
 
 // The network forgets its panel before it destroys one itself, so a panel it
 // still knows is being torn down by someone else.
-void AdPanel::OnDestroy() { SimulatedNetwork::Get().PanelGone(*this); }
+void AdPanel::OnDestroy() {
+  SimulatedNetwork::Get().PanelGone(*this);
+}
 
 }  // namespace ads

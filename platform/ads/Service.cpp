@@ -24,8 +24,12 @@ constexpr FillNames kFills[] = {
 
 }  // namespace
 
-std::string_view ServiceName(Service s) { return kServices[static_cast<int>(s)].name; }
-std::string_view ServiceTitle(Service s) { return kServices[static_cast<int>(s)].title; }
+std::string_view ServiceName(Service s) {
+  return kServices[static_cast<int>(s)].name;
+}
+std::string_view ServiceTitle(Service s) {
+  return kServices[static_cast<int>(s)].title;
+}
 
 std::optional<Service> ParseService(std::string_view name) {
   for (const auto& s : kServices)
@@ -33,7 +37,9 @@ std::optional<Service> ParseService(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view FillModeName(FillMode m) { return kFills[static_cast<int>(m)].name; }
+std::string_view FillModeName(FillMode m) {
+  return kFills[static_cast<int>(m)].name;
+}
 
 std::optional<FillMode> ParseFillMode(std::string_view name) {
   for (const auto& f : kFills)

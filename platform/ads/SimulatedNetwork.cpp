@@ -22,7 +22,9 @@ SimulatedNetwork& SimulatedNetwork::Get() {
   return network;
 }
 
-SimulatedNetwork::SimulatedNetwork() { ResetSettings(); }
+SimulatedNetwork::SimulatedNetwork() {
+  ResetSettings();
+}
 
 void SimulatedNetwork::ResetSettings() {
   for (int i = 0; i < kServiceCount; ++i) {
@@ -69,23 +71,27 @@ void SimulatedNetwork::Post(std::function<void()> event) {
   events_.push_back(std::move(event));
 }
 
-void SimulatedNetwork::PostTo(const std::shared_ptr<AdUnit>& ad, std::function<void(AdUnit&)> hook) {
+void SimulatedNetwork::PostTo(const std::shared_ptr<AdUnit>& ad,
+                              std::function<void(AdUnit&)> hook) {
   Post([ad, hook = std::move(hook)] {
     if (!ad->disposed()) hook(*ad);
   });
 }
 
-void SimulatedNetwork::StartLoad(const std::shared_ptr<AdUnit>& ad) {
+void SimulatedNetwork::StartLoad(const std::shared_ptr<AdUnit>& ad,
+                                 std::optional<double> startedAt) {
   SyncRun();
   EnsurePump();
   std::erase_if(pending_, [&](const PendingLoad& p) { return p.ad == ad; });
   ad->state_ = AdState::Loading;
   loads_.push_back({ad->service(), ad->unit(), ad->serial()});
   const ServiceSettings& s = settings_[Index(ad->service())];
-  PendingLoad load{ad, s.fill != FillMode::Pending, now_ + s.latency, false};
+  PendingLoad load{ad, s.fill != FillMode::Pending, startedAt.value_or(now_) + s.latency, false};
   if (s.fill == FillMode::Ready) {
-    load.filled = std::uniform_real_distribution<double>(0, 1)(draws_[Index(ad->service())]) < s.fillRate;
+    load.filled =
+        std::uniform_real_distribution<double>(0, 1)(draws_[Index(ad->service())]) < s.fillRate;
   }
+  if (startedAt && load.timed && load.due <= now_) return Finish(*ad, load.filled);
   pending_.push_back(std::move(load));
 }
 
@@ -95,7 +101,8 @@ bool SimulatedNetwork::Settle(AdUnit& ad, bool filled) {
   if (ad.disposed() || (st != AdState::Loading && st != AdState::Ready && st != AdState::Failed)) {
     return false;
   }
-  const std::shared_ptr<AdUnit> keep = ad.shared_from_this();  // pending_ may hold the last reference
+  const std::shared_ptr<AdUnit> keep =
+      ad.shared_from_this();  // pending_ may hold the last reference
   std::erase_if(pending_, [&](const PendingLoad& p) { return p.ad.get() == &ad; });
   if (st != (filled ? AdState::Ready : AdState::Failed)) Finish(ad, filled);
   return true;
@@ -103,7 +110,8 @@ bool SimulatedNetwork::Settle(AdUnit& ad, bool filled) {
 
 void SimulatedNetwork::Finish(AdUnit& ad, bool filled) {
   ad.state_ = filled ? AdState::Ready : AdState::Failed;
-  PostTo(ad.shared_from_this(), [filled](AdUnit& a) { a.OnLoadSettled(filled, filled ? "" : kNoFill); });
+  PostTo(ad.shared_from_this(),
+         [filled](AdUnit& a) { a.OnLoadSettled(filled, filled ? "" : kNoFill); });
 }
 
 bool SimulatedNetwork::Show(const std::shared_ptr<AdUnit>& ad) {
@@ -165,7 +173,8 @@ const std::vector<LoadRecord>& SimulatedNetwork::loads() {
   return loads_;
 }
 
-void SimulatedNetwork::Hold(const std::shared_ptr<AdUnit>& ad, engine::Ref<engine::GameObject> owner) {
+void SimulatedNetwork::Hold(const std::shared_ptr<AdUnit>& ad,
+                            engine::Ref<engine::GameObject> owner) {
   SyncRun();
   Release(*ad);
   held_.push_back({ad, std::move(owner)});
@@ -199,7 +208,9 @@ vistra::Placement& SimulatedNetwork::VistraPlacement(const std::string& id) {
     if (p->unit() == id) return *p;
   auto made = std::make_shared<vistra::Placement>(id);
   vistra_.placements.push_back(made);
-  if (vistra_.initialized) StartLoad(made);
+  // The service began loading every placement of the game when it was
+  // initialised; this one is only now asked about.
+  if (vistra_.initialized) StartLoad(made, vistra_.initializedAt);
   return *made;
 }
 
@@ -207,6 +218,11 @@ void SimulatedNetwork::SetPlacementReady(const std::string& placement, bool read
   vistra::Placement& p = VistraPlacement(placement);
   if (p.state() == AdState::Idle || p.state() == AdState::Closed) StartLoad(p.shared_from_this());
   Settle(p, ready);
+}
+
+double SimulatedNetwork::time() {
+  SyncRun();
+  return now_;
 }
 
 void SimulatedNetwork::Pump(double dt) {

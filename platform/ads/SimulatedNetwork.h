@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ class Placement;
 
 struct ServiceSettings {
   FillMode fill = FillMode::Pending;
-  double latency = 0;    // seconds from the load to its end
-  double fillRate = 1;   // in Ready mode, the share of loads that fill (seeded draws)
+  double latency = 0;   // seconds from the load to its end
+  double fillRate = 1;  // in Ready mode, the share of loads that fill (seeded draws)
   uint32_t seed = 1;
 };
 
@@ -84,13 +85,17 @@ class SimulatedNetwork {
   const std::vector<LoadRecord>& loads();
 
   // --- for the SDK classes ---
-  void StartLoad(const std::shared_ptr<AdUnit>& ad);
+  // startedAt: when the load began on the service's side (default: now); a load
+  // whose time has already come ends at once.
+  void StartLoad(const std::shared_ptr<AdUnit>& ad, std::optional<double> startedAt = std::nullopt);
   // False when the ad is not filled or another advert is on screen.
   bool Show(const std::shared_ptr<AdUnit>& ad);
   // Keeps an ad alive and its events flowing while owner lives (an Audience
   // Network ad registered with a scene object).
   void Hold(const std::shared_ptr<AdUnit>& ad, engine::Ref<engine::GameObject> owner);
   void Release(const AdUnit& ad);
+  // Makes sure the network is pumped in this run (its clock runs from then on).
+  void EnsurePump();
   // Runs event on the main thread in the next pump.
   void Post(std::function<void()> event);
   // Marks an SDK object gone: it gets no more events and its load is dropped.
@@ -102,6 +107,7 @@ class SimulatedNetwork {
   // The Vistra service of this run.
   struct Vistra {
     bool initialized = false;
+    double initializedAt = 0;  // network time
     std::string appId;
     bool testMode = false;
     std::vector<vistra::Listener*> listeners;
@@ -115,11 +121,13 @@ class SimulatedNetwork {
 
   // One frame of real time: due loads end, the countdown runs, events go out.
   void Pump(double dt);
+  // Real time pumped in this run.
+  double time();
 
  private:
   struct PendingLoad {
     std::shared_ptr<AdUnit> ad;
-    bool timed;    // false: pending until settled
+    bool timed;  // false: pending until settled
     double due;
     bool filled;
   };
@@ -132,7 +140,6 @@ class SimulatedNetwork {
   static int Index(Service s) { return static_cast<int>(s); }
   // Drops the last run's state when a new run has started.
   void SyncRun();
-  void EnsurePump();
   void Finish(AdUnit& ad, bool filled);
   void PostTo(const std::shared_ptr<AdUnit>& ad, std::function<void(AdUnit&)> hook);
   void ClosePanel();

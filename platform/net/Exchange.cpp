@@ -59,9 +59,9 @@ void Exchange::Run() {
     if (abandoned_) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
     client_ = &client;
   }
-  httplib::Result answer = method_ == Method::Get
-                               ? client.Get(url->target)
-                               : client.Post(url->target, body_, "application/x-www-form-urlencoded");
+  httplib::Result answer =
+      method_ == Method::Get ? client.Get(url->target)
+                             : client.Post(url->target, body_, "application/x-www-form-urlencoded");
   bool abandoned;
   {
     std::lock_guard lock(mutex_);
@@ -69,10 +69,12 @@ void Exchange::Run() {
     abandoned = abandoned_;
   }
   if (abandoned) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
-  if (!answer) return Finish(Result::ConnectionError, HttpTexts::TransportError(answer.error()), 0, {});
+  if (!answer)
+    return Finish(Result::ConnectionError, HttpTexts::TransportError(answer.error()), 0, {});
   const int code = answer->status;
   if (code >= 400) {
-    return Finish(Result::ProtocolError, HttpTexts::StatusLine(code), code, std::move(answer->body));
+    return Finish(Result::ProtocolError, HttpTexts::StatusLine(code), code,
+                  std::move(answer->body));
   }
   Finish(Result::Success, {}, code, std::move(answer->body));
 }

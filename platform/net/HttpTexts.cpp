@@ -33,12 +33,23 @@ std::string HttpTexts::StatusLine(int status) {
     const char* phrase;
   };
   static constexpr Entry kPhrases[] = {
-      {400, "Bad Request"},         {401, "Unauthorized"},          {403, "Forbidden"},
-      {404, "Not Found"},           {405, "Method Not Allowed"},    {408, "Request Timeout"},
-      {409, "Conflict"},            {410, "Gone"},                  {413, "Payload Too Large"},
-      {414, "URI Too Long"},        {415, "Unsupported Media Type"}, {429, "Too Many Requests"},
-      {500, "Internal Server Error"}, {501, "Not Implemented"},     {502, "Bad Gateway"},
-      {503, "Service Unavailable"}, {504, "Gateway Timeout"},
+      {400, "Bad Request"},
+      {401, "Unauthorized"},
+      {403, "Forbidden"},
+      {404, "Not Found"},
+      {405, "Method Not Allowed"},
+      {408, "Request Timeout"},
+      {409, "Conflict"},
+      {410, "Gone"},
+      {413, "Payload Too Large"},
+      {414, "URI Too Long"},
+      {415, "Unsupported Media Type"},
+      {429, "Too Many Requests"},
+      {500, "Internal Server Error"},
+      {501, "Not Implemented"},
+      {502, "Bad Gateway"},
+      {503, "Service Unavailable"},
+      {504, "Gateway Timeout"},
   };
   std::string line = "HTTP/1.1 " + std::to_string(status);
   for (const Entry& e : kPhrases)

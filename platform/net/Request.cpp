@@ -33,19 +33,33 @@ Request& Request::operator=(Request&& other) noexcept {
   return *this;
 }
 
-Request::~Request() { Abandon(); }
+Request::~Request() {
+  Abandon();
+}
 
 void Request::Abandon() {
   if (exchange_ && !exchange_->done()) exchange_->Abandon();
   exchange_.reset();
 }
 
-bool Request::done() const { return exchange_ && exchange_->done(); }
-Result Request::result() const { return done() ? exchange_->result : Result::InProgress; }
-const std::string& Request::error() const { return done() ? exchange_->error : Empty(); }
-int Request::status() const { return done() ? exchange_->status : 0; }
-const std::string& Request::text() const { return done() ? exchange_->text : Empty(); }
-const std::string& Request::url() const { return exchange_ ? exchange_->url() : Empty(); }
+bool Request::done() const {
+  return exchange_ && exchange_->done();
+}
+Result Request::result() const {
+  return done() ? exchange_->result : Result::InProgress;
+}
+const std::string& Request::error() const {
+  return done() ? exchange_->error : Empty();
+}
+int Request::status() const {
+  return done() ? exchange_->status : 0;
+}
+const std::string& Request::text() const {
+  return done() ? exchange_->text : Empty();
+}
+const std::string& Request::url() const {
+  return exchange_ ? exchange_->url() : Empty();
+}
 
 void Request::Wait() const {
   if (exchange_) exchange_->WaitDone();
@@ -57,8 +71,12 @@ engine::Until Request::operator co_await() const {
   return engine::Until{[exchange = exchange_] { return !exchange || exchange->done(); }};
 }
 
-void Request::SetCaCertFile(std::string path) { Exchange::SetCaCertFile(std::move(path)); }
+void Request::SetCaCertFile(std::string path) {
+  Exchange::SetCaCertFile(std::move(path));
+}
 
-int Request::RunningCount() { return Workers::Running(); }
+int Request::RunningCount() {
+  return Workers::Running();
+}
 
 }  // namespace net

@@ -13,13 +13,15 @@ std::optional<Url> Url::Parse(std::string_view address) {
     const std::string_view rest = address.substr(s.prefix.size());
     const std::size_t slash = rest.find_first_of("/?#");
     const std::string_view host = rest.substr(0, slash);
-    if (host.empty() || host.find_first_of(" \t\r\n@") != std::string_view::npos) return std::nullopt;
+    if (host.empty() || host.find_first_of(" \t\r\n@") != std::string_view::npos)
+      return std::nullopt;
     Url url;
     url.secure = s.secure;
     url.origin = std::string(s.prefix) + std::string(host);
     std::string_view target = slash == std::string_view::npos ? "" : rest.substr(slash);
     target = target.substr(0, target.find('#'));  // a fragment never goes to the server
-    url.target = target.empty() || target[0] != '/' ? "/" + std::string(target) : std::string(target);
+    url.target =
+        target.empty() || target[0] != '/' ? "/" + std::string(target) : std::string(target);
     return url;
   }
   return std::nullopt;

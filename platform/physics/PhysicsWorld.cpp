@@ -300,7 +300,7 @@ void PhysicsWorld::Resolve() {
     c.refusedUnder = nullptr;
     c.body = owner;
     if (owner && !c.trigger) {
-      owner->rebuild = true;  // the part joins the compound below
+      owner->rebuild = true;  // that piece joins the compound below
       c.placed = true;
     } else {
       PlaceOwnObject(c);
@@ -552,7 +552,7 @@ void PhysicsWorld::Teleport(BodySlot& b) {
 void PhysicsWorld::UpdateParts(BodySlot& b) {
   const btTransform toBody = BodyPose(b).inverse();
   if (b.direct) {
-    // The part moved off the body's frame: it needs a compound now.
+    // That piece moved off the body's frame: it needs a compound now.
     if (!AtOrigin(toBody * ShapePose(*b.parts.front()))) RebuildBody(b);
     return;
   }

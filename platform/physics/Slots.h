@@ -67,7 +67,7 @@ struct BodySlot : ObjectSlot {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderSlot*> parts;  // solid colliders, in compound child order
-  // One part at the body's own frame: the body uses the part's shape itself,
+  // One piece at the body's own frame: the body uses that piece's shape itself,
   // which Bullet collides faster than a compound.
   bool direct = false;
   bool rebuild = true;  // the compound must be made again

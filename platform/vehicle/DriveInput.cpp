@@ -29,7 +29,7 @@ float Axis(const engine::InputState& in, GamepadAxis a) {
   return in.axes[static_cast<int>(a)];
 }
 
-// The part of a reading beyond a dead zone, scaled so that the far end is 1.
+// What a reading holds beyond a dead zone, scaled so that the far end is 1.
 float BeyondDeadZone(float v, float dead, float full) {
   const float beyond = std::fabs(v) - dead;
   if (beyond <= 0) return 0.0f;

@@ -88,8 +88,8 @@ void FrameDrawer::Draw(engine::Engine& e, const PointerDispatcher& pointers, int
     fontsUploaded_ = true;
   }
   ImGui::NewFrame();
-  if(!std::getenv("SKIP_SCENE")) scene_->Draw(e, width, height);
-  if(!std::getenv("SKIP_UI")) ui_->Draw(*ImGui::GetBackgroundDrawList(), e, pointers, width, height);
+  scene_->Draw(e, width, height);
+  ui_->Draw(*ImGui::GetBackgroundDrawList(), e, pointers, width, height);
   overlay_.Draw(e, scene_->stats(), ui_->widgetsDrawn());
   ImGui::Render();
   glViewport(0, 0, width, height);

@@ -48,10 +48,8 @@ SceneLighting SceneLighting::Gather(const engine::Engine& e, const render::Rende
 void SceneLighting::Apply(GlProgram& p) const {
   p.Set("uCameraPos", cameraPosition);
   p.Set("uAmbient", ambient);
-  p.Set("uLightCount", directionalCount);
   p.SetArray("uLightDir", directions.data(), shaders::kMaxDirectionalLights);
   p.SetArray("uLightColor", directionalColors.data(), shaders::kMaxDirectionalLights);
-  p.Set("uPointCount", pointCount);
   p.SetArray("uPointPos", points.data(), shaders::kMaxPointLights);
   p.SetArray("uPointColor", pointColors.data(), shaders::kMaxPointLights);
   p.Set("uFogMode", fogMode);

@@ -1,8 +1,6 @@
 #include "platform/window/SceneRenderer.h"
 
 #include <algorithm>
-#include <cstdlib>
-static bool Skip(const char* n){return std::getenv(n)!=nullptr;}
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/render/MeshFilter.h"
@@ -20,7 +18,9 @@ constexpr long kPurgeEvery = 300;  // frames between sweeps of dead GPU copies
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+    : plainProgram_("mesh", shaders::kMeshVertex, "#define TEXTURED 0\n" + shaders::kMeshFragment),
+      texturedProgram_("textured mesh", shaders::kMeshVertex,
+                       "#define TEXTURED 1\n" + shaders::kMeshFragment),
       missing_(render::Material::Create("missing", render::ShaderKind::Unlit, render::Color::magenta)) {}
 
 const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e, const std::shared_ptr<render::Mesh>& m) {
@@ -67,18 +67,28 @@ void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewPro
 void SceneRenderer::DrawItems(const std::vector<Item>& items, const engine::Mat4& viewProj,
                               const SceneLighting& lighting) {
   if (items.empty()) return;
-  meshProgram_.Use();
-  meshProgram_.Set("uViewProj", viewProj);
-  meshProgram_.Set("uTex", 0);
-  lighting.Apply(meshProgram_);
+  for (LitProgram* lit : {&plainProgram_, &texturedProgram_}) {
+    GlProgram& p = lit->For(lighting);
+    p.Use();
+    p.Set("uViewProj", viewProj);
+    p.Set("uTex", 0);
+    lighting.Apply(p);
+  }
   glActiveTexture(GL_TEXTURE0);
+  const GlProgram* bound = nullptr;
   for (const Item& it : items) {
     const render::Material& m = *it.material;
-    meshProgram_.Set("uModel", it.model);
-    meshProgram_.Set("uNormalMatrix", engine::Mat4(glm::inverseTranspose(glm::mat3(it.model))));
-    meshProgram_.Set("uColor", m.color.ToVec4());
-    meshProgram_.Set("uUnlit", m.shader == render::ShaderKind::Unlit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    const GLuint texture = textures_.Get(m.texture);
+    GlProgram& p = (texture == textures_.white() ? plainProgram_ : texturedProgram_).For(lighting);
+    if (&p != bound) {
+      p.Use();
+      bound = &p;
+    }
+    p.Set("uModel", it.model);
+    p.Set("uNormalMatrix", engine::Mat4(glm::inverseTranspose(glm::mat3(it.model))));
+    p.Set("uColor", m.color.ToVec4());
+    p.Set("uUnlit", m.shader == render::ShaderKind::Unlit ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, texture);
     it.mesh->Draw();
     ++stats_.drawCalls;
     stats_.triangles += it.mesh->indexCount() / 3;
@@ -105,7 +115,8 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   const render::Color bg =
       camera->clearFlags == render::CameraClear::DepthOnly ? render::Color::black : camera->backgroundColor;
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky covers whatever the scene leaves, so only depth needs clearing then.
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const engine::Mat4 viewProj =
       camera->ProjectionMatrix(static_cast<float>(width) / height) * camera->ViewMatrix();
@@ -122,14 +133,14 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   glVertexAttrib4f(GlProgram::kColor, 1, 1, 1, 1);
 
   Collect(e, viewProj, eye);
-  if(!Skip("SKIP_MESH")) DrawItems(opaque_, viewProj, lighting);
-  if(!Skip("SKIP_TERRAIN")) for (const render::Terrain* t : e.FindObjectsOfType<render::Terrain>()) {
+  DrawItems(opaque_, viewProj, lighting);
+  for (const render::Terrain* t : e.FindObjectsOfType<render::Terrain>()) {
     if (!t->enabled()) continue;
-    if(!Skip("CULL")) glDisable(GL_CULL_FACE);  // the chunks' skirts face both ways
+    glDisable(GL_CULL_FACE);  // the chunks' skirts face both ways
     // Pushed back a little, so roads and marks laid on the ground win over it.
-    if(!Skip("NOOFF")){glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);}
-    stats_.triangles += terrain_.Draw(*t, viewProj, lighting, textures_, pixelsPerRadian);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    stats_.triangles += terrain_.Draw(*t, viewProj, lighting, pixelsPerRadian);
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++stats_.drawCalls;
   }
@@ -140,12 +151,12 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
-  if(!Skip("SKIP_BLOB")) blobs_.Draw(e, viewProj, lighting);
+  blobs_.Draw(e, viewProj, lighting);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  if (sky && !Skip("SKIP_SKY")) sky_.Draw(*rs.skybox, rs, viewProj, lighting);
+  if (sky) sky_.Draw(*rs.skybox, rs, viewProj, lighting);
 
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);

@@ -9,6 +9,7 @@
 #include "platform/window/BlobShadows.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/GpuMesh.h"
+#include "platform/window/LitProgram.h"
 #include "platform/window/SkyDrawer.h"
 #include "platform/window/TerrainDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -46,7 +47,8 @@ class SceneRenderer {
                  const SceneLighting& lighting);
   const GpuMesh* MeshOf(const engine::Engine& e, const std::shared_ptr<render::Mesh>& mesh);
 
-  GlProgram meshProgram_;
+  // Without a texture a surface skips the fetch.
+  LitProgram plainProgram_, texturedProgram_;
   MeshCache meshes_;
   TextureCache textures_;
   TerrainDrawer terrain_;

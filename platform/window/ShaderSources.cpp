@@ -5,12 +5,14 @@ namespace {
 
 // The scene's light and fog, shared by every lit surface.
 const std::string kSceneUniforms = R"(
+#ifndef DIRECTIONAL_LIGHTS
+#define DIRECTIONAL_LIGHTS 0
+#define POINT_LIGHTS 0
+#endif
 uniform vec3 uCameraPos;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
-uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform int uFogMode;
@@ -20,10 +22,10 @@ uniform vec3 uFogParams;
 vec3 Lighting(vec3 n, vec3 worldPos) {
   // A touch of sky from above keeps faces in shade from going flat.
   vec3 light = uAmbient * (0.85 + 0.15 * n.y);
-  for (int i = 0; i < uLightCount; ++i) {
+  for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
     light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
   }
-  for (int i = 0; i < uPointCount; ++i) {
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 toLight = uPointPos[i].xyz - worldPos;
     float dist = length(toLight);
     float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
@@ -81,7 +83,11 @@ in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#if TEXTURED
   vec4 base = uColor * vColor * texture(uTex, vUv);
+#else
+  vec4 base = uColor * vColor;
+#endif
   fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
 }
 )";
@@ -89,59 +95,66 @@ void main() {
 const std::string kTerrainVertex = kSceneUniforms + R"(
 uniform mat4 uViewProj;
 uniform vec3 uOrigin;
-uniform mat4 uPick;  // the paint channel each of the program's layer slots shows
+uniform vec4 uAverage[4];  // each layer's average colour; alpha 0 for a layer the list lacks
+uniform vec2 uDetail;      // the textures fade into the flat colour between these distances
 in vec3 aPosition;
 in vec3 aNormal;
-in vec4 aColor;      // the paint weights
+in vec4 aColor;            // the paint weights
 out vec3 vLight;
 out float vFog;
+out float vDetail;
 out vec2 vLocal;
 out vec4 vWeights;
+out vec3 vFlat;
 void main() {
   vec3 world = uOrigin + aPosition;
   vLight = Lighting(normalize(aNormal), world);
-  vFog = FogFactor(distance(world, uCameraPos));
+  float dist = distance(world, uCameraPos);
+  vFog = FogFactor(dist);
+  vDetail = 1.0 - smoothstep(uDetail.x, uDetail.y, dist);
   vLocal = aPosition.xz;
-  vWeights = uPick * aColor;
+  vWeights = aColor * vec4(uAverage[0].a, uAverage[1].a, uAverage[2].a, uAverage[3].a);
+  float total = dot(vWeights, vec4(1.0));
+  // The ground as it looks from afar, where its textures blur to their average.
+  // Paint on no layer of the list shows plain grey.
+  vec3 blend = uAverage[0].rgb * vWeights.x + uAverage[1].rgb * vWeights.y +
+              uAverage[2].rgb * vWeights.z + uAverage[3].rgb * vWeights.w;
+  vFlat = total > 1e-3 ? blend / total : vec3(0.5);
+  vWeights = total > 1e-3 ? vWeights / total : vec4(0.0);
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
-// LAYERS (1 to 4) is defined in front of it: the slots the chunk paints with.
+// DETAIL is defined in front of it: 1 where the layers' textures show, 0 for
+// the far ground in flat colours only.
 const std::string kTerrainFragment = R"(
 precision highp float;
-uniform sampler2D uLayer0;
-uniform sampler2D uLayer1;
-uniform sampler2D uLayer2;
-uniform sampler2D uLayer3;
-uniform vec4 uTile0;  // xy: 1 / tile size, zw: offset in metres
-uniform vec4 uTile1;
-uniform vec4 uTile2;
-uniform vec4 uTile3;
+precision highp sampler2DArray;
+uniform sampler2DArray uLayers;
+uniform vec4 uTile[4];  // xy: 1 / tile size, zw: offset in metres
+uniform vec4 uAverage[4];
 uniform vec3 uFogColor;
 in vec3 vLight;
 in float vFog;
+in float vDetail;
 in vec2 vLocal;
 in vec4 vWeights;
+in vec3 vFlat;
 layout(location = 0) out vec4 fragColor;
-vec3 Layer(sampler2D s, vec4 tile) { return texture(s, (vLocal + tile.zw) * tile.xy).rgb; }
 void main() {
-  vec3 color = Layer(uLayer0, uTile0) * vWeights.x;
-  float total = vWeights.x;
-#if LAYERS > 1
-  color += Layer(uLayer1, uTile1) * vWeights.y;
-  total += vWeights.y;
+  vec3 color = vFlat;
+#if DETAIL
+  // One fetch, of the layer painted most here: its texture's difference from
+  // its own average adds to the blended colour, in the share it is painted.
+  int k = 0;
+  float most = vWeights.x;
+  if (vWeights.y > most) { k = 1; most = vWeights.y; }
+  if (vWeights.z > most) { k = 2; most = vWeights.z; }
+  if (vWeights.w > most) { k = 3; most = vWeights.w; }
+  vec4 tile = uTile[k];
+  vec3 texel = texture(uLayers, vec3((vLocal + tile.zw) * tile.xy, float(k))).rgb;
+  color += (texel - uAverage[k].rgb) * (most * vDetail);
 #endif
-#if LAYERS > 2
-  color += Layer(uLayer2, uTile2) * vWeights.z;
-  total += vWeights.z;
-#endif
-#if LAYERS > 3
-  color += Layer(uLayer3, uTile3) * vWeights.w;
-  total += vWeights.w;
-#endif
-  // Paint on no layer of the list shows plain grey.
-  color = total > 1e-3 ? color / total : vec3(0.5);
   fragColor = vec4(mix(uFogColor, color * vLight, vFog), 1.0);
 }
 )";

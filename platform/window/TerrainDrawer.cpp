@@ -54,18 +54,15 @@ render::PaintWeights WeightsAt(const render::Terrain& t, float x, float z) {
   return w;
 }
 
-std::string TerrainFragment(int layers) {
-  return "#define LAYERS " + std::to_string(layers) + "\n" + shaders::kTerrainFragment;
+std::string TerrainFragment(bool detail) {
+  return std::string("#define DETAIL ") + (detail ? "1" : "0") + "\n" + shaders::kTerrainFragment;
 }
 
 }  // namespace
 
-TerrainDrawer::TerrainDrawer() {
-  for (int n = 1; n <= kLayers; ++n) {
-    programs_.push_back(std::make_unique<GlProgram>("terrain of " + std::to_string(n) + " layers",
-                                                    shaders::kTerrainVertex, TerrainFragment(n)));
-  }
-}
+TerrainDrawer::TerrainDrawer()
+    : flat_("far terrain", shaders::kTerrainVertex, TerrainFragment(false)),
+      detailed_("near terrain", shaders::kTerrainVertex, TerrainFragment(true)) {}
 
 TerrainDrawer::~TerrainDrawer() = default;
 
@@ -109,29 +106,34 @@ void TerrainDrawer::BuildGrid(const render::Terrain& t, Cached& c) {
       Chunk& ch = c.chunks[static_cast<std::size_t>(cz) * perSide + cx];
       const int i0 = cx * kChunkCells, j0 = cz * kChunkCells, i1 = i0 + kChunkCells, j1 = j0 + kChunkCells;
       float lo = 1e30f, hi = -1e30f;
-      render::PaintWeights most{};
       for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
           lo = std::min(lo, m.positions[at(i, j)].y);
           hi = std::max(hi, m.positions[at(i, j)].y);
-          const render::Color& w = m.colors[at(i, j)];
-          most = {std::max(most[0], w.r), std::max(most[1], w.g), std::max(most[2], w.b), std::max(most[3], w.a)};
         }
-      for (int k = 0; k < kLayers; ++k)
-        if (most[k] > 1.0f / 512) ch.layers.push_back(k);
       ch.min = {dx * i0, lo - skirt, dz * j0};
       ch.max = {dx * i1, hi, dz * j1};
       for (int level = 0; level < kLevels; ++level) {
         const int s = 1 << level;
-        // The full grid's points against the coarse cells' bilinear surface.
+        // The full grid's points against the coarse cells' bilinear surface;
+        // paint smeared across a coarse cell counts as a shift of its edge by
+        // a part of the cell's width.
+        const float cellWidth = c.cellSize * s;
         for (int j = j0; j <= j1; ++j)
           for (int i = i0; i <= i1; ++i) {
             const int ci = std::min(i0 + (i - i0) / s * s, i1 - s), cj = std::min(j0 + (j - j0) / s * s, j1 - s);
             const float fx = static_cast<float>(i - ci) / s, fz = static_cast<float>(j - cj) / s;
-            const float coarse =
-                (m.positions[at(ci, cj)].y * (1 - fx) + m.positions[at(ci + s, cj)].y * fx) * (1 - fz) +
-                (m.positions[at(ci, cj + s)].y * (1 - fx) + m.positions[at(ci + s, cj + s)].y * fx) * fz;
-            ch.error[level] = std::max(ch.error[level], std::abs(coarse - m.positions[at(i, j)].y));
+            auto coarse = [&](auto value) {
+              return (value(ci, cj) * (1 - fx) + value(ci + s, cj) * fx) * (1 - fz) +
+                     (value(ci, cj + s) * (1 - fx) + value(ci + s, cj + s) * fx) * fz;
+            };
+            const auto height = [&](int x, int z) { return m.positions[at(x, z)].y; };
+            float error = std::abs(coarse(height) - height(i, j));
+            for (int k = 0; k < kLayers; ++k) {
+              const auto paint = [&](int x, int z) { return m.colors[at(x, z)].ToVec4()[k]; };
+              error = std::max(error, std::abs(coarse(paint) - paint(i, j)) * cellWidth * 0.25f);
+            }
+            ch.error[level] = std::max(ch.error[level], error);
           }
         ch.first[level] = static_cast<GLsizei>(m.indices.size());
         for (int j = j0; j < j1; j += s)
@@ -174,35 +176,28 @@ TerrainDrawer::Cached& TerrainDrawer::Prepare(const render::Terrain& t) {
 }
 
 long TerrainDrawer::Draw(const render::Terrain& t, const engine::Mat4& viewProj,
-                         const SceneLighting& lighting, TextureCache& textures,
-                         float pixelsPerRadian) {
+                         const SceneLighting& lighting, float pixelsPerRadian) {
   Cached& c = Prepare(t);
+  c.layers->Update(t.terrainLayers);
   const engine::Vec3 origin = t.transform().position();
-  // Each paint layer of the list as it stands now.
-  std::array<GLuint, kLayers> texture{};
-  std::array<engine::Vec4, kLayers> tile{};
-  std::array<bool, kLayers> present{};
-  for (int i = 0; i < kLayers; ++i) {
-    const render::TerrainLayer* layer =
-        i < static_cast<int>(t.terrainLayers.size()) ? t.terrainLayers[i].get() : nullptr;
-    present[i] = layer != nullptr;
-    texture[i] = layer ? textures.Get(layer->diffuseTexture) : textures.white();
-    const engine::Vec2 size = layer ? glm::max(layer->tileSize, engine::Vec2(0.01f)) : engine::Vec2(1.0f);
-    const engine::Vec2 offset = layer ? layer->tileOffset : engine::Vec2(0.0f);
-    tile[i] = {1.0f / size.x, 1.0f / size.y, offset.x, offset.y};
-  }
-  for (auto& p : programs_) {
+  for (GlProgram* p : {&flat_.For(lighting), &detailed_.For(lighting)}) {
     p->Use();
     p->Set("uViewProj", viewProj);
     p->Set("uOrigin", origin);
+    p->Set("uDetail", engine::Vec2(kDetailNear, kDetailFar));
+    p->SetArray("uAverage", c.layers->averages().data(), kLayers);
+    p->SetArray("uTile", c.layers->tiles().data(), kLayers);
+    p->Set("uLayers", 1);
     lighting.Apply(*p);
   }
-  const Frustum frustum(viewProj);
-  const engine::Vec3 eye = lighting.cameraPosition;
-  static const char* const kSamplers[] = {"uLayer0", "uLayer1", "uLayer2", "uLayer3"};
-  static const char* const kTiles[] = {"uTile0", "uTile1", "uTile2", "uTile3"};
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, c.layers->texture());
+  glActiveTexture(GL_TEXTURE0);
+
   // The chunks in view, nearest first: the depth test then spares the shading
   // of every hill behind a nearer one.
+  const Frustum frustum(viewProj);
+  const engine::Vec3 eye = lighting.cameraPosition;
   struct Visible {
     const Chunk* chunk;
     float distance;
@@ -223,26 +218,16 @@ long TerrainDrawer::Draw(const render::Terrain& t, const engine::Mat4& viewProj,
     // The coarsest level whose error looks smaller than a few pixels from here.
     int level = 0;
     while (level + 1 < kLevels && ch.error[level + 1] * pixelsPerRadian / distance < kMaxErrorPixels) ++level;
-    const int n = std::max<int>(1, static_cast<int>(ch.layers.size()));
-    GlProgram& p = *programs_[n - 1];
+    GlProgram& p = (distance < kDetailFar ? detailed_ : flat_).For(lighting);
     if (&p != bound) {
       p.Use();
       bound = &p;
     }
-    // Slot k of the program samples paint channel ch.layers[k].
-    engine::Mat4 pick(0.0f);
-    for (int k = 0; k < static_cast<int>(ch.layers.size()); ++k) {
-      const int layer = ch.layers[k];
-      pick[layer][k] = present[layer] ? 1.0f : 0.0f;
-      glActiveTexture(GL_TEXTURE1 + k);
-      glBindTexture(GL_TEXTURE_2D, texture[layer]);
-      p.Set(kSamplers[k], 1 + k);
-      p.Set(kTiles[k], tile[layer]);
-    }
-    p.Set("uPick", pick);
     c.grid->DrawRange(ch.first[level], ch.count[level]);
     triangles += ch.count[level] / 3;
   }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   glActiveTexture(GL_TEXTURE0);
   return triangles;
 }

@@ -10,8 +10,9 @@
 #include "platform/render/Terrain.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/GpuMesh.h"
+#include "platform/window/LitProgram.h"
 #include "platform/window/SceneLighting.h"
-#include "platform/window/TextureCache.h"
+#include "platform/window/TerrainLayerArray.h"
 
 namespace window {
 
@@ -21,8 +22,10 @@ namespace window {
 // A software rasteriser pays for every triangle and every texel fetched, so:
 // the grid is cut into square chunks; chunks outside the view are skipped; far
 // ones are drawn with fewer triangles, skirted so no cracks show between chunks
-// of different detail; the weights ride on the vertices; and each chunk is
-// drawn by a program that samples only the layers painted on it.
+// of different detail; the weights ride on the vertices, blending the layers'
+// average colours; near the camera each pixel adds the texture of the layer
+// painted most there, with one fetch from an array of the layers; and far
+// chunks, where textures would blur to their averages anyway, fetch nothing.
 class TerrainDrawer {
  public:
   static constexpr int kChunkCells = 16;
@@ -30,7 +33,12 @@ class TerrainDrawer {
   static constexpr int kMaxCells = 256;
   static constexpr int kLevels = 4;  // every 1, 2, 4 or 8 cells
   // A coarser level is drawn once its error would show smaller than this.
-  static constexpr float kMaxErrorPixels = 3.0f;
+  static constexpr float kMaxErrorPixels = 6.0f;
+  // Near the camera the layers' textures show; between these distances (metres)
+  // they fade into their average colours, and chunks wholly past the far one
+  // are drawn in those colours alone.
+  static constexpr float kDetailNear = 30.0f;
+  static constexpr float kDetailFar = 70.0f;
   static constexpr int kLayers = render::Terrain::kMaxPaintLayers;
 
   TerrainDrawer();
@@ -41,7 +49,7 @@ class TerrainDrawer {
   // Returns the number of triangles drawn.
   // pixelsPerRadian: the screen's height over the camera's field of view.
   long Draw(const render::Terrain& terrain, const engine::Mat4& viewProj,
-            const SceneLighting& lighting, TextureCache& textures, float pixelsPerRadian);
+            const SceneLighting& lighting, float pixelsPerRadian);
   // Forgets terrains that are gone.
   void Purge();
 
@@ -51,7 +59,6 @@ class TerrainDrawer {
     std::array<GLsizei, kLevels> first{}, count{};
     // How far, in metres, each level's surface strays from the full grid's.
     std::array<float, kLevels> error{};
-    std::vector<int> layers;  // the paint layers with weight on this chunk
   };
   struct Cached {
     std::weak_ptr<engine::Handle> owner;
@@ -59,12 +66,12 @@ class TerrainDrawer {
     std::unique_ptr<GpuMesh> grid;
     std::vector<Chunk> chunks;
     float cellSize = 1.0f;
+    std::unique_ptr<TerrainLayerArray> layers = std::make_unique<TerrainLayerArray>();
   };
   Cached& Prepare(const render::Terrain& terrain);
   static void BuildGrid(const render::Terrain& t, Cached& c);
 
-  // programs_[n - 1] samples n layers.
-  std::vector<std::unique_ptr<GlProgram>> programs_;
+  LitProgram flat_, detailed_;
   std::map<const render::Terrain*, Cached> cache_;
 };
 

@@ -14,8 +14,7 @@ GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool repea
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    // One mip level per fetch: half the cost of blending two on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
@@ -45,7 +44,17 @@ GLuint TextureCache::Get(const std::shared_ptr<render::Texture>& texture, Wrap w
   e.bytes = pixels.size();
   e.id = UploadTexture(texture->width(), texture->height(), pixels.data(), wrap == Wrap::Repeat,
                        true);
+  double sum[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < pixels.size(); ++i) sum[i % 4] += pixels[i];
+  const double n = 255.0 * (pixels.size() / 4);
+  e.average = {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n),
+               static_cast<float>(sum[2] / n), static_cast<float>(sum[3] / n)};
   return e.id;
+}
+
+render::Color TextureCache::Average(const std::shared_ptr<render::Texture>& texture) {
+  if (!texture || Get(texture) == white_) return render::Color::white;
+  return entries_[{texture.get(), Wrap::Repeat}].average;
 }
 
 void TextureCache::Purge() {

@@ -25,6 +25,8 @@ class TextureCache {
   // Empty textures give the white one.
   GLuint Get(const std::shared_ptr<render::Texture>& texture, Wrap wrap = Wrap::Repeat);
   GLuint white() const { return white_; }
+  // The mean colour of a texture's pixels (white for none), kept with its copy.
+  render::Color Average(const std::shared_ptr<render::Texture>& texture);
   // Deletes the copies of textures that no longer exist.
   void Purge();
   std::size_t size() const { return entries_.size(); }
@@ -35,6 +37,7 @@ class TextureCache {
     GLuint id = 0;
     const void* pixels = nullptr;
     std::size_t bytes = 0;
+    render::Color average = render::Color::white;
   };
   std::map<std::pair<const render::Texture*, Wrap>, Entry> entries_;
   GLuint white_ = 0;

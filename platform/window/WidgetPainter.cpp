@@ -46,7 +46,8 @@ void WidgetPainter::Panel(ImDrawList& dl, ImVec2 a, ImVec2 b, const render::Colo
   const bool big = b.x - a.x > 160 * scale && b.y - a.y > 120 * scale;
   if (big) {
     const float drop = 6.0f * scale;
-    dl.AddRectFilled({a.x, a.y + drop}, {b.x, b.y + drop}, IM_COL32(0, 0, 0, 60 * c.a), r);
+    dl.AddRectFilled({a.x, b.y - r - 1.0f}, {b.x, b.y + drop}, IM_COL32(0, 0, 0, 60 * c.a), r,
+                     ImDrawFlags_RoundCornersBottom);
   }
   dl.AddRectFilled(a, b, ToU32(c), r);
   if (big) {
@@ -66,11 +67,13 @@ void WidgetPainter::Button(ImDrawList& dl, ImVec2 a, ImVec2 b, const render::Col
   const float sink = look == ButtonLook::Pressed ? lip * 0.8f : 0.0f;
   const float r = ButtonRounding(a, b, scale);
   const ImVec2 faceMin(a.x, a.y + sink), faceMax(b.x, b.y - lip + sink);
-  // The shadow on the ground, the lip, then the face.
+  // The shadow on the ground, the lip, then the face; the first two only where
+  // they show below the face (a software rasteriser pays for every layer).
   const float drop = look == ButtonLook::Pressed ? 2.0f * scale : 5.0f * scale;
-  dl.AddRectFilled({a.x + 1.5f * scale, a.y + drop}, {b.x - 1.5f * scale, b.y + drop},
-                   IM_COL32(0, 0, 0, 70 * c.a), r);
-  dl.AddRectFilled({a.x, a.y + lip}, b, ToU32(Darker(c, 0.38f)), r);
+  const float underTop = std::max(faceMin.y, faceMax.y - r - 1.0f);
+  dl.AddRectFilled({a.x + 1.5f * scale, underTop}, {b.x - 1.5f * scale, b.y + drop},
+                   IM_COL32(0, 0, 0, 70 * c.a), r, ImDrawFlags_RoundCornersBottom);
+  dl.AddRectFilled({a.x, underTop}, b, ToU32(Darker(c, 0.38f)), r, ImDrawFlags_RoundCornersBottom);
   dl.AddRectFilled(faceMin, faceMax, ToU32(c), r);
   // Gloss over the upper part of the face.
   const float inset = 3.0f * scale;

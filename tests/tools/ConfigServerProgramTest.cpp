@@ -37,7 +37,8 @@ class ConfigServerProgramTest : public ::testing::Test {
 
 TEST_F(ConfigServerProgramTest, ServesAndStoresUntilTerminated) {
   const fs::path db = dir_ / "registrations.db";
-  tools_testing::Program p({program_.string(), "--port", "0", "--appdata", appdata_.string(), "--db", db.string()});
+  tools_testing::Program p(
+      {program_.string(), "--port", "0", "--appdata", appdata_.string(), "--db", db.string()});
   ASSERT_TRUE(p.started());
   const std::string line = p.ReadLine();
   const std::string prefix = "trelvane-config-server listening on http://127.0.0.1:";
@@ -72,9 +73,11 @@ TEST_F(ConfigServerProgramTest, RefusesABadCommandLineWithUsage) {
 
 TEST_F(ConfigServerProgramTest, AMissingAppDataFileIsNamed) {
   const fs::path missing = dir_ / "missing.json";
-  tools_testing::Program p({program_.string(), "--port", "0", "--appdata", missing.string(), "--db", (dir_ / "r.db").string()});
+  tools_testing::Program p({program_.string(), "--port", "0", "--appdata", missing.string(), "--db",
+                            (dir_ / "r.db").string()});
   ASSERT_TRUE(p.started());
-  EXPECT_EQ(p.ReadLine(), "trelvane-config-server: cannot read the appdata file " + missing.string());
+  EXPECT_EQ(p.ReadLine(),
+            "trelvane-config-server: cannot read the appdata file " + missing.string());
   EXPECT_EQ(p.Wait(), 1);
 }
 

@@ -4,8 +4,8 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <nlohmann/json.hpp>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 
@@ -45,7 +45,8 @@ TEST_F(ConfigServerTest, TheAppDataStatusIsSettable) {
 }
 
 TEST_F(ConfigServerTest, StoresARegistrationWithItsTime) {
-  auto res = Register("name=Cargo+Truck+Driver&package_name=org.trelvane.cargotruck&token_no=t%261");
+  auto res =
+      Register("name=Cargo+Truck+Driver&package_name=org.trelvane.cargotruck&token_no=t%261");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(nlohmann::json::parse(res->body), nlohmann::json({{"status", 200}}));
@@ -59,7 +60,8 @@ TEST_F(ConfigServerTest, StoresARegistrationWithItsTime) {
   ASSERT_EQ(t.size(), 20u) << t;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char shape = "dddd-dd-ddTdd:dd:ddZ"[i];
-    EXPECT_TRUE(shape == 'd' ? std::isdigit(static_cast<unsigned char>(t[i])) != 0 : t[i] == shape) << t;
+    EXPECT_TRUE(shape == 'd' ? std::isdigit(static_cast<unsigned char>(t[i])) != 0 : t[i] == shape)
+        << t;
   }
 }
 
@@ -85,18 +87,19 @@ TEST_F(ConfigServerTest, BadInputGetsAClearAnswerAndIsNeverStored) {
   };
   const Case cases[] = {
       {"body over 16 KiB", "POST", "/game/adddetails",
-       "name=a&package_name=b&token_no=" + std::string(16 * 1024, 'x'), "application/x-www-form-urlencoded",
-       413, "the body is larger than 16384 bytes"},
-      {"no name", "POST", "/game/adddetails", "package_name=b&token_no=c", "application/x-www-form-urlencoded",
-       400, "the form has no field \"name\""},
-      {"no package_name", "POST", "/game/adddetails", "name=a&token_no=c", "application/x-www-form-urlencoded",
-       400, "the form has no field \"package_name\""},
-      {"no token_no", "POST", "/game/adddetails", "name=a&package_name=b", "application/x-www-form-urlencoded",
-       400, "the form has no field \"token_no\""},
+       "name=a&package_name=b&token_no=" + std::string(16 * 1024, 'x'),
+       "application/x-www-form-urlencoded", 413, "the body is larger than 16384 bytes"},
+      {"no name", "POST", "/game/adddetails", "package_name=b&token_no=c",
+       "application/x-www-form-urlencoded", 400, "the form has no field \"name\""},
+      {"no package_name", "POST", "/game/adddetails", "name=a&token_no=c",
+       "application/x-www-form-urlencoded", 400, "the form has no field \"package_name\""},
+      {"no token_no", "POST", "/game/adddetails", "name=a&package_name=b",
+       "application/x-www-form-urlencoded", 400, "the form has no field \"token_no\""},
       {"empty body", "POST", "/game/adddetails", "", "application/x-www-form-urlencoded", 400,
        "the form has no field \"name\""},
       {"broken escape", "POST", "/game/adddetails", "name=%4&package_name=b&token_no=c",
-       "application/x-www-form-urlencoded", 400, "the form has a %-escape that is not two hex digits"},
+       "application/x-www-form-urlencoded", 400,
+       "the form has a %-escape that is not two hex digits"},
       {"another body type", "POST", "/game/adddetails", R"({"name":"a"})", "application/json", 415,
        "the body must be application/x-www-form-urlencoded"},
       {"unknown path", "POST", "/game/register", "name=a&package_name=b&token_no=c",
@@ -104,13 +107,15 @@ TEST_F(ConfigServerTest, BadInputGetsAClearAnswerAndIsNeverStored) {
        "no such path; the paths are /game/appdata and /game/adddetails"},
       {"unknown GET path", "GET", "/appdata", "", "", 404,
        "no such path; the paths are /game/appdata and /game/adddetails"},
-      {"GET of the registration path", "GET", "/game/adddetails", "", "", 405, "this path takes POST only"},
+      {"GET of the registration path", "GET", "/game/adddetails", "", "", 405,
+       "this path takes POST only"},
       {"POST to the appdata path", "POST", "/game/appdata", "name=a&package_name=b&token_no=c",
        "application/x-www-form-urlencoded", 405, "this path takes GET only"},
   };
   for (const Case& c : cases) {
     httplib::Client client = Client();
-    auto res = std::string(c.method) == "GET" ? client.Get(c.path) : client.Post(c.path, c.body, c.type);
+    auto res =
+        std::string(c.method) == "GET" ? client.Get(c.path) : client.Post(c.path, c.body, c.type);
     ASSERT_TRUE(res) << c.what;
     EXPECT_EQ(res->status, c.status) << c.what;
     auto body = nlohmann::json::parse(res->body, nullptr, false);
@@ -138,8 +143,9 @@ TEST_F(ConfigServerTest, ABusyPortIsAClearFault) {
     other.Start("127.0.0.1", server.port());
     FAIL() << "bound a port that is taken";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot listen on 127.0.0.1:" + std::to_string(server.port())),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("cannot listen on 127.0.0.1:" + std::to_string(server.port())),
+        std::string::npos)
         << e.what();
   }
 }

@@ -18,7 +18,8 @@ TEST(FormBodyTest, DecodesFields) {
 }
 
 TEST(FormBodyTest, RefusesBrokenEscapes) {
-  for (const char* bad : {"a=%", "a=%4", "a=%zz", "%g1=b", "a=b&c=%"}) EXPECT_FALSE(FormBody::Parse(bad)) << bad;
+  for (const char* bad : {"a=%", "a=%4", "a=%zz", "%g1=b", "a=b&c=%"})
+    EXPECT_FALSE(FormBody::Parse(bad)) << bad;
 }
 
 }  // namespace

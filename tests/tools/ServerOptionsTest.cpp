@@ -8,8 +8,8 @@ using configserver::ServerOptions;
 
 TEST(ServerOptionsTest, ReadsEveryOption) {
   std::string error;
-  auto o = ServerOptions::Parse({"--port", "8642", "--appdata", "a.json", "--db", "r.db", "--bind", "0.0.0.0"},
-                                error);
+  auto o = ServerOptions::Parse(
+      {"--port", "8642", "--appdata", "a.json", "--db", "r.db", "--bind", "0.0.0.0"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->port, 8642);
   EXPECT_EQ(o->appdataFile, "a.json");
@@ -29,8 +29,10 @@ TEST(ServerOptionsTest, NamesWhatIsWrong) {
       {{"--appdata", "a", "--db", "d"}, "--port is required"},
       {{"--port", "1", "--db", "d"}, "--appdata is required"},
       {{"--port", "1", "--appdata", "a"}, "--db is required"},
-      {{"--port", "http", "--appdata", "a", "--db", "d"}, "--port wants a number from 0 to 65535, not \"http\""},
-      {{"--port", "70000", "--appdata", "a", "--db", "d"}, "--port wants a number from 0 to 65535, not \"70000\""},
+      {{"--port", "http", "--appdata", "a", "--db", "d"},
+       "--port wants a number from 0 to 65535, not \"http\""},
+      {{"--port", "70000", "--appdata", "a", "--db", "d"},
+       "--port wants a number from 0 to 65535, not \"70000\""},
       {{"--port", "1", "--appdata", "a", "--db"}, "--db needs a value"},
       {{"--port", "1", "--appdata", "", "--db", "d"}, "--appdata needs a value"},
       {{"--port", "1", "--verbose", "yes"}, "unknown option --verbose"},

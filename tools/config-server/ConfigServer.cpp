@@ -28,10 +28,14 @@ void Answer(httplib::Response& res, int status, const std::string& error) {
 // The reason words of the statuses the server gives by itself.
 std::string DefaultReason(int status) {
   switch (status) {
-    case 400: return "bad request";
-    case 404: return "no such path; the paths are /game/appdata and /game/adddetails";
-    case 413: return "the body is larger than 16384 bytes";
-    default: return "request refused";
+    case 400:
+      return "bad request";
+    case 404:
+      return "no such path; the paths are /game/appdata and /game/adddetails";
+    case 413:
+      return "the body is larger than 16384 bytes";
+    default:
+      return "request refused";
   }
 }
 
@@ -39,7 +43,9 @@ std::string DefaultReason(int status) {
 
 ConfigServer::ConfigServer(const std::string& dbPath) : store_(dbPath) {}
 
-ConfigServer::~ConfigServer() { Stop(); }
+ConfigServer::~ConfigServer() {
+  Stop();
+}
 
 void ConfigServer::SetAppData(std::string bytes) {
   std::lock_guard lock(appdataMutex_);
@@ -55,7 +61,9 @@ void ConfigServer::LoadAppDataFile(const std::filesystem::path& file) {
   SetAppData(bytes.str());
 }
 
-void ConfigServer::SetAppDataStatus(int status) { appdataStatus_ = status; }
+void ConfigServer::SetAppDataStatus(int status) {
+  appdataStatus_ = status;
+}
 
 void ConfigServer::Route(httplib::Server& server) {
   server.Get(kAppData, [this](const httplib::Request&, httplib::Response& res) {
@@ -73,7 +81,8 @@ void ConfigServer::Route(httplib::Server& server) {
     std::optional<std::string> values[3];
     for (int i = 0; i < 3; ++i) {
       values[i] = form->Field(kFields[i]);
-      if (!values[i]) return Answer(res, 400, "the form has no field \"" + std::string(kFields[i]) + "\"");
+      if (!values[i])
+        return Answer(res, 400, "the form has no field \"" + std::string(kFields[i]) + "\"");
     }
     std::string error;
     if (!store_.Add(*values[0], *values[1], *values[2], error)) return Answer(res, 500, error);
@@ -96,9 +105,10 @@ void ConfigServer::Route(httplib::Server& server) {
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) Answer(res, res.status, DefaultReason(res.status));
   });
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    Answer(res, 500, "the server failed on this request");
-  });
+  server.set_exception_handler(
+      [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        Answer(res, 500, "the server failed on this request");
+      });
 }
 
 int ConfigServer::Start(const std::string& bindAddress, int port) {
@@ -143,7 +153,9 @@ void ConfigServer::Stop() {
   server_.reset();
 }
 
-bool ConfigServer::running() const { return server_ && server_->is_running(); }
+bool ConfigServer::running() const {
+  return server_ && server_->is_running();
+}
 
 std::string ConfigServer::BaseUrl() const {
   const bool v6 = bindAddress_.find(':') != std::string::npos;

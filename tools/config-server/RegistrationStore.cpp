@@ -58,7 +58,8 @@ RegistrationStore::RegistrationStore(const std::string& path) : path_(path) {
       sqlite3_stmt** slot;
     };
     const Statement statements[] = {
-        {"INSERT INTO registrations (name, package_name, token_no, received_at) VALUES (?, ?, ?, ?)",
+        {"INSERT INTO registrations (name, package_name, token_no, received_at) VALUES (?, ?, ?, "
+         "?)",
          &insert_},
         {"SELECT COUNT(*) FROM registrations", &count_},
         {"SELECT name, package_name, token_no, received_at FROM registrations ORDER BY id", &all_},
@@ -74,7 +75,9 @@ RegistrationStore::RegistrationStore(const std::string& path) : path_(path) {
   }
 }
 
-RegistrationStore::~RegistrationStore() { Close(); }
+RegistrationStore::~RegistrationStore() {
+  Close();
+}
 
 void RegistrationStore::Close() {
   for (sqlite3_stmt** s : {&insert_, &count_, &all_}) {

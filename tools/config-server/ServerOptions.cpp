@@ -54,7 +54,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       return std::nullopt;
     }
   }
-  const char* missing = o.port < 0 ? "--port" : o.appdataFile.empty() ? "--appdata" : o.dbFile.empty() ? "--db" : nullptr;
+  const char* missing = o.port < 0              ? "--port"
+                        : o.appdataFile.empty() ? "--appdata"
+                        : o.dbFile.empty()      ? "--db"
+                                                : nullptr;
   if (missing) {
     error = std::string(missing) + " is required";
     return std::nullopt;

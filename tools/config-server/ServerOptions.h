@@ -14,7 +14,8 @@ struct ServerOptions {
   std::string bindAddress = "127.0.0.1";
 
   // nullopt with error saying which option is wrong and how.
-  static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::optional<ServerOptions> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
   static const char* Usage();
 };
 

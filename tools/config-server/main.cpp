@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.Stop();
-    std::printf("trelvane-config-server stopped (%d registrations stored)\n", server.RegistrationCount());
+    std::printf("trelvane-config-server stopped (%d registrations stored)\n",
+                server.RegistrationCount());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "trelvane-config-server: %s\n", e.what());
     return 1;

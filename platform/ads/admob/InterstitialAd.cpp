@@ -15,13 +15,17 @@ void InterstitialAd::LoadAd(const AdRequest&) {
   if (!disposed()) SimulatedNetwork::Get().StartLoad(shared_from_this());
 }
 
-bool InterstitialAd::IsLoaded() const { return !disposed() && state() == AdState::Ready; }
+bool InterstitialAd::IsLoaded() const {
+  return !disposed() && state() == AdState::Ready;
+}
 
 void InterstitialAd::Show() {
   if (IsLoaded()) SimulatedNetwork::Get().Show(shared_from_this());
 }
 
-void InterstitialAd::Destroy() { SimulatedNetwork::Get().Dispose(*this); }
+void InterstitialAd::Destroy() {
+  SimulatedNetwork::Get().Dispose(*this);
+}
 
 void InterstitialAd::OnLoadSettled(bool filled, const std::string& error) {
   if (filled) {

@@ -15,12 +15,16 @@ void RewardedAd::LoadAd(const AdRequest&) {
   if (!disposed()) SimulatedNetwork::Get().StartLoad(shared_from_this());
 }
 
-bool RewardedAd::IsLoaded() const { return !disposed() && state() == AdState::Ready; }
+bool RewardedAd::IsLoaded() const {
+  return !disposed() && state() == AdState::Ready;
+}
 
 void RewardedAd::Show() {
   if (disposed()) return;
   SimulatedNetwork& network = SimulatedNetwork::Get();
-  const char* refusal = !IsLoaded() ? kNotReady : network.Show(shared_from_this()) ? nullptr : kBusy;
+  const char* refusal = !IsLoaded()                        ? kNotReady
+                        : network.Show(shared_from_this()) ? nullptr
+                                                           : kBusy;
   if (!refusal) return;
   std::weak_ptr<RewardedAd> self = std::static_pointer_cast<RewardedAd>(shared_from_this());
   network.Post([self, refusal] {
@@ -28,7 +32,9 @@ void RewardedAd::Show() {
   });
 }
 
-void RewardedAd::Destroy() { SimulatedNetwork::Get().Dispose(*this); }
+void RewardedAd::Destroy() {
+  SimulatedNetwork::Get().Dispose(*this);
+}
 
 void RewardedAd::OnLoadSettled(bool filled, const std::string& error) {
   if (filled) {

@@ -4,7 +4,8 @@
 
 namespace ads::audience {
 
-RegisteredAd::RegisteredAd(std::string placementId) : AdUnit(Service::Audience, std::move(placementId)) {}
+RegisteredAd::RegisteredAd(std::string placementId)
+    : AdUnit(Service::Audience, std::move(placementId)) {}
 
 void RegisteredAd::RegisterGameObject(engine::GameObject& object) {
   owner_ = engine::Ref<engine::GameObject>(&object);
@@ -15,10 +16,16 @@ void RegisteredAd::LoadAd() {
   if (!disposed()) SimulatedNetwork::Get().StartLoad(shared_from_this());
 }
 
-bool RegisteredAd::IsValid() const { return !disposed() && state() == AdState::Ready; }
+bool RegisteredAd::IsValid() const {
+  return !disposed() && state() == AdState::Ready;
+}
 
-bool RegisteredAd::Show() { return IsValid() && SimulatedNetwork::Get().Show(shared_from_this()); }
+bool RegisteredAd::Show() {
+  return IsValid() && SimulatedNetwork::Get().Show(shared_from_this());
+}
 
-void RegisteredAd::Dispose() { SimulatedNetwork::Get().Dispose(*this); }
+void RegisteredAd::Dispose() {
+  SimulatedNetwork::Get().Dispose(*this);
+}
 
 }  // namespace ads::audience

@@ -12,19 +12,28 @@ void Advertisement::Initialize(const std::string& appId, bool testMode) {
   auto& v = network.vistra();
   if (v.initialized) return;
   v.initialized = true;
+  network.EnsurePump();
+  v.initializedAt = network.time();
   v.appId = appId;
   v.testMode = testMode;
   for (auto& p : v.placements)
     if (p->state() == AdState::Idle) network.StartLoad(p);
 }
 
-bool Advertisement::isInitialized() { return SimulatedNetwork::Get().vistra().initialized; }
-bool Advertisement::testMode() { return SimulatedNetwork::Get().vistra().testMode; }
-const std::string& Advertisement::appId() { return SimulatedNetwork::Get().vistra().appId; }
+bool Advertisement::isInitialized() {
+  return SimulatedNetwork::Get().vistra().initialized;
+}
+bool Advertisement::testMode() {
+  return SimulatedNetwork::Get().vistra().testMode;
+}
+const std::string& Advertisement::appId() {
+  return SimulatedNetwork::Get().vistra().appId;
+}
 
 bool Advertisement::IsReady(const std::string& placementId) {
   SimulatedNetwork& network = SimulatedNetwork::Get();
-  return network.vistra().initialized && network.VistraPlacement(placementId).state() == AdState::Ready;
+  const AdState state = network.VistraPlacement(placementId).state();
+  return network.vistra().initialized && state == AdState::Ready;
 }
 
 void Advertisement::Show(const std::string& placementId) {
@@ -34,13 +43,15 @@ void Advertisement::Show(const std::string& placementId) {
     if (network.Show(p.shared_from_this())) return;
   }
   network.Post([placementId] {
-    Placement::Notify([&](Listener& l) { l.OnVistraAdsDidFinish(placementId, ShowResult::Failed); });
+    Placement::Notify(
+        [&](Listener& l) { l.OnVistraAdsDidFinish(placementId, ShowResult::Failed); });
   });
 }
 
 void Advertisement::AddListener(Listener* listener) {
   auto& listeners = SimulatedNetwork::Get().vistra().listeners;
-  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+    listeners.push_back(listener);
 }
 
 void Advertisement::RemoveListener(Listener* listener) {

@@ -27,9 +27,13 @@ void Placement::OnOpened() {
   Notify([&](Listener& l) { l.OnVistraAdsDidStart(id); });
 }
 
-void Placement::OnClosed(bool completed) { Finished(completed ? ShowResult::Finished : ShowResult::Skipped); }
+void Placement::OnClosed(bool completed) {
+  Finished(completed ? ShowResult::Finished : ShowResult::Skipped);
+}
 
-void Placement::OnTornDown() { Finished(ShowResult::Failed); }
+void Placement::OnTornDown() {
+  Finished(ShowResult::Failed);
+}
 
 void Placement::Finished(ShowResult result) {
   const std::string id = unit();

@@ -39,7 +39,8 @@ class AdsWorld {
  public:
   explicit AdsWorld(WorldOptions options = {}) : options_(std::move(options)) {
     ads::SimulatedNetwork::Get().ResetSettings();
-    harness_ = std::make_unique<testing_support::EngineHarness>([this](engine::Engine& e) { Build(e); });
+    harness_ =
+        std::make_unique<testing_support::EngineHarness>([this](engine::Engine& e) { Build(e); });
     engine::DontDestroyOnLoad(wrappers_);  // (already so when the interstitial wrappers are there)
     app().networkUp = options_.network;
     engine::Prefs::SetInt(game::keys::isads, options_.isads);
@@ -61,10 +62,11 @@ class AdsWorld {
     e.CreateObject("Datamanager")->AddComponent<game::Datamanager>();
     auto* ids = e.CreateObject("ServerDataManager")->AddComponent<game::ServerDataManager>();
     // One unit per list, so the identifier each request logs is known.
-    for (std::string* u : {&ids->AdmobIntId1, &ids->AdmobIntId2, &ids->AdmobIntId3, &ids->AdmobIntId4,
-                           &ids->AdmobIntId5})
+    for (std::string* u : {&ids->AdmobIntId1, &ids->AdmobIntId2, &ids->AdmobIntId3,
+                           &ids->AdmobIntId4, &ids->AdmobIntId5})
       *u = kAdmobUnit;
-    for (std::string* u : {&ids->AdxInt1, &ids->AdxInt2, &ids->AdxInt3, &ids->AdxInt4, &ids->AdxInt5})
+    for (std::string* u :
+         {&ids->AdxInt1, &ids->AdxInt2, &ids->AdxInt3, &ids->AdxInt4, &ids->AdxInt5})
       *u = kAdxUnit;
     // All fourteen on one object of the start-up scene, which the interstitial
     // wrappers make persistent as they are created.
@@ -98,9 +100,12 @@ class AdsWorld {
 
 // The registered wrapper of each link of a chain, as an AdSlot.
 inline std::vector<game::AdSlot*> InterstitialLinks() {
-  return {game::FacebookAdManagerInt::Instance().get(), game::FacebookAdManagerInt1::Instance().get(),
-          game::AdmobInt::Instance().get(),             game::AdmobInt1::Instance().get(),
-          game::Adxint::Instance().get(),               game::Adxint1::Instance().get(),
+  return {game::FacebookAdManagerInt::Instance().get(),
+          game::FacebookAdManagerInt1::Instance().get(),
+          game::AdmobInt::Instance().get(),
+          game::AdmobInt1::Instance().get(),
+          game::Adxint::Instance().get(),
+          game::Adxint1::Instance().get(),
           game::VistraIntAds::Instance().get()};
 }
 inline std::vector<game::AdSlot*> RewardedLinks() {

@@ -125,43 +125,68 @@ struct AnswerCase {
 const AnswerCase kAnswers[] = {
     {"adverts on",
      R"({"status": 200, "data": [{"token_no": "tok-42", "name": "Cargo Truck", "start_ad": true, "web_link": true}]})",
-     200, 1, 1,
-     {R"({"status":200,"data":[{"token_no":"tok-42","name":"Cargo Truck","start_ad":true,"web_link":true}]})", "1",
-      "name==>Cargo Truck", "Ads Chalu 1111111111111", "web_link chalu 1111111111111"}},
+     200,
+     1,
+     1,
+     {R"({"status":200,"data":[{"token_no":"tok-42","name":"Cargo Truck","start_ad":true,"web_link":true}]})",
+      "1", "name==>Cargo Truck", "Ads Chalu 1111111111111", "web_link chalu 1111111111111"}},
     {"adverts off",
-     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":false,"web_link":false}]})", 200, 0, 0,
-     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":false,"web_link":false}]})", "1",
-      "name==>G", "Ads bandh 0000000000000", "web_link bandh 0000000000000"}},
-    {"status as a string", R"({"status":"200","data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})",
-     200, 0, 0, {R"({"status":"200","data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})"}},
+     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":false,"web_link":false}]})",
+     200,
+     0,
+     0,
+     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":false,"web_link":false}]})",
+      "1", "name==>G", "Ads bandh 0000000000000", "web_link bandh 0000000000000"}},
+    {"status as a string",
+     R"({"status":"200","data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})",
+     200,
+     0,
+     0,
+     {R"({"status":"200","data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})"}},
     {"status not 200", R"({"status":500,"data":[]})", 200, 0, 0, {R"({"status":500,"data":[]})"}},
     {"start_ad the string false",
-     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":"false","web_link":"false"}]})", 200, 1, 1,
-     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":"false","web_link":"false"}]})", "1",
-      "name==>G", "Ads Chalu 1111111111111", "web_link chalu 1111111111111"}},
+     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":"false","web_link":"false"}]})",
+     200,
+     1,
+     1,
+     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":"false","web_link":"false"}]})",
+      "1", "name==>G", "Ads Chalu 1111111111111", "web_link chalu 1111111111111"}},
     {"two entries with the token: the first counts",
      R"({"status":200,"data":[{"token_no":"other","name":"X","start_ad":true,"web_link":true},)"
      R"({"token_no":"tok-42","name":"First","start_ad":false,"web_link":true},)"
      R"({"token_no":"tok-42","name":"Second","start_ad":true,"web_link":false}]})",
-     200, 0, 1,
+     200,
+     0,
+     1,
      {R"({"status":200,"data":[{"token_no":"other","name":"X","start_ad":true,"web_link":true},)"
       R"({"token_no":"tok-42","name":"First","start_ad":false,"web_link":true},)"
       R"({"token_no":"tok-42","name":"Second","start_ad":true,"web_link":false}]})",
       "3", "name==>First", "Ads bandh 0000000000000", "web_link chalu 1111111111111"}},
-    {"no entry with the token", R"({"status":200,"data":[{"token_no":"tok-4","name":"X","start_ad":true,"web_link":true}]})",
-     200, 0, 0, {R"({"status":200,"data":[{"token_no":"tok-4","name":"X","start_ad":true,"web_link":true}]})", "1"}},
+    {"no entry with the token",
+     R"({"status":200,"data":[{"token_no":"tok-4","name":"X","start_ad":true,"web_link":true}]})",
+     200,
+     0,
+     0,
+     {R"({"status":200,"data":[{"token_no":"tok-4","name":"X","start_ad":true,"web_link":true}]})",
+      "1"}},
     {"empty data", R"({"status":200,"data":[]})", 200, 0, 0, {R"({"status":200,"data":[]})", "0"}},
-    {"not JSON", "<html>gateway</html>", 200, 0, 0,
-     {"The configuration answer is not JSON (*"}},
+    {"not JSON", "<html>gateway</html>", 200, 0, 0, {"The configuration answer is not JSON (*"}},
     {"a matching entry without web_link",
-     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true}]})", 200, 1, 0,
-     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true}]})", "1", "name==>G",
-      "Ads Chalu 1111111111111",
-      "The configuration answer has no \"web_link\" in entry 0 of \"data\"; the rest of it is ignored"}},
+     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true}]})",
+     200,
+     1,
+     0,
+     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true}]})", "1",
+      "name==>G", "Ads Chalu 1111111111111",
+      "The configuration answer has no \"web_link\" in entry 0 of \"data\"; the rest of it is "
+      "ignored"}},
     {"an HTTP error status with a good body",
-     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":false}]})", 503, 1, 0,
-     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":false}]})", "1",
-      "name==>G", "Ads Chalu 1111111111111", "web_link bandh 0000000000000"}},
+     R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":false}]})",
+     503,
+     1,
+     0,
+     {R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":false}]})",
+      "1", "name==>G", "Ads Chalu 1111111111111", "web_link bandh 0000000000000"}},
 };
 
 class ConfigAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
@@ -193,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConfigAnswerTest, ::testing::ValuesIn(kAnswers
 
 TEST(ConfigTokenTest, ANumericTokenMatchesItsDigits) {
   FakeConfigServer server;
-  server.Answer(R"({"status":200,"data":[{"token_no":12345,"name":"G","start_ad":true,"web_link":true}]})");
+  server.Answer(
+      R"({"status":200,"data":[{"token_no":12345,"name":"G","start_ad":true,"web_link":true}]})");
   ConfigRun run(server.base(), false);
   game::ServerDataManager::Instance->TokenNum = "12345";
   run.RunPastTheQuery();
@@ -216,7 +242,8 @@ TEST(ConfigQueryTest, ATransportFailureLeavesAdvertsOffWithoutARetry) {
 
 TEST(ConfigQueryTest, ANetworkSeenLateSendsTheQueryTwoSecondsAfter) {
   FakeConfigServer server;
-  server.Answer(R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})");
+  server.Answer(
+      R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})");
   ConfigRun run(server.base(), false, /*network=*/false);
   run.Frames(600, 0.1);  // a minute without a network
   EXPECT_EQ(server.queries(), 0);
@@ -247,7 +274,9 @@ TEST(RegistrationTest, TheFirstRunRegistersOnceInOrder) {
   run.Frames(1, 0.1);
   EXPECT_EQ(engine::Prefs::GetInt(game::keys::FirstTime), 1) << "stored as the upload starts";
   run.Settle();
-  EXPECT_EQ(server.forms(), (std::vector<std::string>{"name=Cargo+Truck&package_name=org.trelvane.cargotruck&token_no=tok-42"}));
+  EXPECT_EQ(server.forms(),
+            (std::vector<std::string>{
+                "name=Cargo+Truck&package_name=org.trelvane.cargotruck&token_no=tok-42"}));
   EXPECT_EQ(run.log(), (std::vector<std::string>{"Token Success!"}));
 }
 

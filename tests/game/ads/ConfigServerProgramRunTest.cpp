@@ -26,8 +26,10 @@ std::vector<std::string> StoredTokens(const fs::path& db) {
   sqlite3* handle = nullptr;
   if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT token_no FROM registrations ORDER BY id", -1, &s, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(s) == SQLITE_ROW) tokens.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (sqlite3_prepare_v2(handle, "SELECT token_no FROM registrations ORDER BY id", -1, &s,
+                           nullptr) == SQLITE_OK) {
+      while (sqlite3_step(s) == SQLITE_ROW)
+        tokens.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     }
     sqlite3_finalize(s);
   }
@@ -38,9 +40,12 @@ std::vector<std::string> StoredTokens(const fs::path& db) {
 TEST(ConfigServerProgramRunTest, TheDefaultAppDataSwitchesThisGamesAdvertsOn) {
   const fs::path program = tools_testing::ServerProgram();
   ASSERT_TRUE(fs::exists(program)) << program;
-  const fs::path appdata = fs::path(__FILE__).parent_path() / "../../../tools/config-server/appdata.json";
-  const fs::path db = fs::temp_directory_path() / ("trelvane-run-" + std::to_string(getpid()) + ".db");
-  tools_testing::Program server({program.string(), "--port", "0", "--appdata", appdata.string(), "--db", db.string()});
+  const fs::path appdata =
+      fs::path(__FILE__).parent_path() / "../../../tools/config-server/appdata.json";
+  const fs::path db =
+      fs::temp_directory_path() / ("trelvane-run-" + std::to_string(getpid()) + ".db");
+  tools_testing::Program server(
+      {program.string(), "--port", "0", "--appdata", appdata.string(), "--db", db.string()});
   const int port = tools_testing::ListeningPort(server.ReadLine());
   ASSERT_GT(port, 0);
 
@@ -49,7 +54,8 @@ TEST(ConfigServerProgramRunTest, TheDefaultAppDataSwitchesThisGamesAdvertsOn) {
     testing_support::EngineHarness h([&](engine::Engine& e) {
       game::APIManager::endPointUrl = "http://127.0.0.1:" + std::to_string(port) + "/game";
       e.CreateObject("Datamanager")->AddComponent<game::Datamanager>();
-      token = e.CreateObject("ServerDataManager")->AddComponent<game::ServerDataManager>()->TokenNum;
+      token =
+          e.CreateObject("ServerDataManager")->AddComponent<game::ServerDataManager>()->TokenNum;
       e.CreateObject("APIManager")->AddComponent<game::APIManager>();
     });
     h.GameSeconds(2.5, 0.1);

@@ -15,7 +15,8 @@ using ads_testing::AdsWorld;
 using ads_testing::kAdmobUnit;
 using ads_testing::kAdxUnit;
 
-constexpr const char* kNotReady = "Interstitial ad not ready at the moment! Please try again later!";
+constexpr const char* kNotReady =
+    "Interstitial ad not ready at the moment! Please try again later!";
 constexpr const char* kAdmobFailed = "Admob Faild Ironsource Call";
 
 struct ChainCase {
@@ -27,24 +28,36 @@ struct ChainCase {
 };
 
 const ChainCase kCases[] = {
-    {"nothing ready", {},
-     {kNotReady, kAdxUnit, kAdmobFailed, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed, kAdmobUnit,
-      kAdmobFailed, "Request Ads", "Request Ads"},
-     {1, 2, 3, 4, 5, 6}, 0},
+    {"nothing ready",
+     {},
+     {kNotReady, kAdxUnit, kAdmobFailed, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed,
+      kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"},
+     {1, 2, 3, 4, 5, 6},
+     0},
     {"link 1 ready", {1}, {"FB ads Show"}, {1}, 1},
     {"link 2 ready", {2}, {"FB ads Show", "Request Ads"}, {1, 2}, 1},
-    {"link 4 ready", {4},
-     {"Admob Int Show", kAdmobUnit, kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"}, {1, 2, 3, 4}, 1},
-    {"links 4 and 5 ready: the first wins", {4, 5},
-     {"Admob Int Show", kAdmobUnit, kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"}, {1, 2, 3, 4}, 1},
-    {"link 6 ready", {6},
-     {"Admob Int Show", kAdxUnit, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed,
-      "Request Ads", "Request Ads"},
-     {1, 2, 3, 4, 5, 6}, 1},
-    {"link 7 ready", {7},
-     {"Vistra Int Show", kAdxUnit, kAdmobFailed, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed, kAdmobUnit,
+    {"link 4 ready",
+     {4},
+     {"Admob Int Show", kAdmobUnit, kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"},
+     {1, 2, 3, 4},
+     1},
+    {"links 4 and 5 ready: the first wins",
+     {4, 5},
+     {"Admob Int Show", kAdmobUnit, kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"},
+     {1, 2, 3, 4},
+     1},
+    {"link 6 ready",
+     {6},
+     {"Admob Int Show", kAdxUnit, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed, kAdmobUnit,
       kAdmobFailed, "Request Ads", "Request Ads"},
-     {1, 2, 3, 4, 5, 6}, 1},
+     {1, 2, 3, 4, 5, 6},
+     1},
+    {"link 7 ready",
+     {7},
+     {"Vistra Int Show", kAdxUnit, kAdmobFailed, kAdxUnit, kAdmobFailed, kAdmobUnit, kAdmobFailed,
+      kAdmobUnit, kAdmobFailed, "Request Ads", "Request Ads"},
+     {1, 2, 3, 4, 5, 6},
+     1},
 };
 
 class InterstitialChainTest : public ::testing::TestWithParam<ChainCase> {};
@@ -96,7 +109,8 @@ TEST(InterstitialFirstFrameTest, EachServiceIsAskedAsItsFamilyDoes) {
   const auto& loads = world.network().loads();
   ASSERT_EQ(loads.size(), 6u) << "links 1 to 6 request on their first frame";
   EXPECT_EQ(ads::audience::AdSettings::TestDevices(),
-            (std::vector<std::string>{game::AdSettings::audienceTestDevice, game::AdSettings::audienceTestDevice}));
+            (std::vector<std::string>{game::AdSettings::audienceTestDevice,
+                                      game::AdSettings::audienceTestDevice}));
   EXPECT_TRUE(ads::vistra::Advertisement::isInitialized());
   EXPECT_EQ(ads::vistra::Advertisement::appId(), game::ServerDataManager::Instance->VistraAppID);
   EXPECT_FALSE(ads::vistra::Advertisement::testMode());
@@ -128,8 +142,9 @@ TEST(InterstitialChainFlowTest, AShownAdmobAdAsksForTwoFreshAdsAfterShowAndClose
   game::AdmobInt::Instance()->ShowAd();
   world.Frames(1);
   world.GameSeconds(world.network().showSeconds() + 0.1);  // headless: the advert closes itself
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"Admob Int Show", kAdmobUnit, "HandleAdOpened event received",
-                                                   "HandleAdClosed event received", kAdmobUnit}));
+  EXPECT_EQ(world.log(),
+            (std::vector<std::string>{"Admob Int Show", kAdmobUnit, "HandleAdOpened event received",
+                                      "HandleAdClosed event received", kAdmobUnit}));
 }
 
 TEST(InterstitialChainFlowTest, AudienceCallbacksLogAndSetIsLoaded) {
@@ -197,6 +212,12 @@ TEST(InterstitialRegistrationTest, TheWrappersSurviveASceneLoad) {
   EXPECT_EQ(game::FacebookAdManagerInt::Instance().get(), first);
   EXPECT_TRUE(game::VistraIntAds::Instance());
   EXPECT_TRUE(game::Adxint1::Instance());
+  EXPECT_TRUE(game::FacebookadManagervideo::instance.value()) << "carried by the same object";
+  EXPECT_TRUE(game::Datamanager::Instance.value()) << "the switch store stays reachable";
+  EXPECT_TRUE(game::ServerDataManager::Instance.value()) << "so do the identifiers";
+  world.ClearLog();
+  game::FacebookAdManagerInt::Instance()->ShowInterstitial();
+  EXPECT_EQ(world.log().size(), 11u) << "the whole chain still answers in the next scene";
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ std::vector<int> Attempts(AdsWorld& world, int frames, double dt) {
   for (int f = 1; f <= frames; ++f) {
     world.ClearLog();
     world.Frames(1, dt);
-    if (std::count(world.log().begin(), world.log().end(), std::string("Request Ads")) > 0) at.push_back(f);
+    if (std::count(world.log().begin(), world.log().end(), std::string("Request Ads")) > 0)
+      at.push_back(f);
   }
   return at;
 }
@@ -82,7 +83,8 @@ struct Banners {
 
 TEST(WebManagerTest, BannersTurnOnWithinTheFirstFramesWhenAdvertsAreOn) {
   Banners b;
-  AdsWorld world({.interstitials = false, .rewarded = false, .extra = [&](engine::Engine& e) { b.Build(e); }});
+  AdsWorld world(
+      {.interstitials = false, .rewarded = false, .extra = [&](engine::Engine& e) { b.Build(e); }});
   world.Frames(1);
   EXPECT_TRUE(b.AllOn());
   EXPECT_EQ(game::WebManager::Instance.value().get(), b.web);
@@ -90,7 +92,10 @@ TEST(WebManagerTest, BannersTurnOnWithinTheFirstFramesWhenAdvertsAreOn) {
 
 TEST(WebManagerTest, BannersWaitForTheSwitchWhateverWebadsAndTheNetworkSay) {
   Banners b;
-  AdsWorld world({.network = false, .interstitials = false, .rewarded = false, .isads = 0,
+  AdsWorld world({.network = false,
+                  .interstitials = false,
+                  .rewarded = false,
+                  .isads = 0,
                   .extra = [&](engine::Engine& e) { b.Build(e); }});
   world.Frames(600);
   EXPECT_TRUE(b.AllOff()) << "isads 0 for the whole run: the scene's state stays";
@@ -104,16 +109,20 @@ TEST(WebManagerTest, BannersWaitForTheSwitchWhateverWebadsAndTheNetworkSay) {
 }
 
 TEST(AdsCallerTest, ButtonsCallEachChain) {
-  AdsWorld world({.extra = [](engine::Engine& e) { e.CreateObject("Caller")->AddComponent<game::AdsCaller>(); }});
+  AdsWorld world({.extra = [](engine::Engine& e) {
+    e.CreateObject("Caller")->AddComponent<game::AdsCaller>();
+  }});
   auto* caller = engine::FindObjectOfType<game::AdsCaller>();
   world.ClearLog();
   caller->IntAdsShow();
   ASSERT_FALSE(world.log().empty());
-  EXPECT_EQ(world.log().front(), "Interstitial ad not ready at the moment! Please try again later!");
+  EXPECT_EQ(world.log().front(),
+            "Interstitial ad not ready at the moment! Please try again later!");
   world.ClearLog();
   caller->VdoAdsShow();
   ASSERT_FALSE(world.log().empty());
-  EXPECT_EQ(world.log().front(), "Rewarded video is not ready at the moment! Please try again later!");
+  EXPECT_EQ(world.log().front(),
+            "Rewarded video is not ready at the moment! Please try again later!");
 }
 
 TEST(BannerPlacementTest, CompleteGameOverAdNamesItsPanel) {
@@ -121,15 +130,20 @@ TEST(BannerPlacementTest, CompleteGameOverAdNamesItsPanel) {
     const char* object;
     const char* line;
   };
-  for (const Case& c : {Case{"LevelCompletePanel", "aaa"}, Case{"LevelFailPanel", "a2aa"}, Case{"levelcompletepanel", "a2aa"}}) {
-    testing_support::EngineHarness h([&](engine::Engine& e) { e.CreateObject(c.object)->AddComponent<game::CompleteGameOverAd>(); });
+  for (const Case& c : {Case{"LevelCompletePanel", "aaa"}, Case{"LevelFailPanel", "a2aa"},
+                        Case{"levelcompletepanel", "a2aa"}}) {
+    testing_support::EngineHarness h([&](engine::Engine& e) {
+      e.CreateObject(c.object)->AddComponent<game::CompleteGameOverAd>();
+    });
     EXPECT_EQ(h.log(), (std::vector<std::string>{c.line})) << c.object;
   }
 }
 
 TEST(BannerPlacementTest, TheMainMenuKeepsTheScreenAwakeForTheRun) {
   testing_support::EngineHarness h;
-  h.engine.AddScene(1, "LevelScene", [](engine::Engine& e) { e.CreateObject("MenuAds")->AddComponent<game::MenuAds>(); });
+  h.engine.AddScene(1, "LevelScene", [](engine::Engine& e) {
+    e.CreateObject("MenuAds")->AddComponent<game::MenuAds>();
+  });
   h.engine.AddScene(2, "Garage", [](engine::Engine&) {});
   EXPECT_FALSE(engine::Screen::neverSleep());
   engine::Scenes::Load("LevelScene");

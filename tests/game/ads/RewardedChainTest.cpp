@@ -10,7 +10,8 @@ namespace {
 
 using ads_testing::AdsWorld;
 
-constexpr const char* kNotReady = "Rewarded video is not ready at the moment! Please try again later!";
+constexpr const char* kNotReady =
+    "Rewarded video is not ready at the moment! Please try again later!";
 constexpr const char* kRequest = "FB Video Request";
 constexpr const char* kLoading = "Loading rewardedVideo ad...";
 constexpr const char* kNotLoaded = "Ad not loaded. Click load to request an ad.";
@@ -23,7 +24,10 @@ struct ChainCase {
 };
 
 const ChainCase kCases[] = {
-    {{}, {kNotReady, kRequest, kLoading, kNotLoaded, kRequest, kLoading, kNotLoaded}, {1, 2, 3, 4, 5, 6}, 0},
+    {{},
+     {kNotReady, kRequest, kLoading, kNotLoaded, kRequest, kLoading, kNotLoaded},
+     {1, 2, 3, 4, 5, 6},
+     0},
     {{1}, {"FB Video Show", kLoading}, {1}, 1},
     {{2}, {"FB Video Show", kLoading, kRequest, kLoading, kNotLoaded}, {1, 2}, 1},
     {{3}, {kRequest, kLoading, kNotLoaded, kRequest, kLoading, kNotLoaded}, {1, 2, 3}, 1},
@@ -84,7 +88,8 @@ TEST(RewardedFlowTest, BothAdmobLinksAlwaysAskForAdmobVideoId1) {
   }
   const auto adx = game::ServerDataManager::Instance->Units(game::UnitList::AdxVideo);
   const std::string& picked = game::Adxvdo::Instance->heldAd()->unit();
-  EXPECT_TRUE(std::any_of(adx.begin(), adx.end(), [&](const std::string* u) { return *u == picked; }));
+  EXPECT_TRUE(
+      std::any_of(adx.begin(), adx.end(), [&](const std::string* u) { return *u == picked; }));
 }
 
 TEST(RewardedFlowTest, AnAdmobVideoEarnsOnlyALogLine) {
@@ -96,9 +101,10 @@ TEST(RewardedFlowTest, AnAdmobVideoEarnsOnlyALogLine) {
   game::AdmobVdo::Instance->ShowRewardAdd();
   world.Frames(1);
   world.GameSeconds(world.network().showSeconds() + 0.1);
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"HandleRewardedAdOpening event received",
-                                                   "HandleRewardedAdRewarded event received for 10 coins",
-                                                   "HandleRewardedAdClosed event received"}));
+  EXPECT_EQ(world.log(),
+            (std::vector<std::string>{"HandleRewardedAdOpening event received",
+                                      "HandleRewardedAdRewarded event received for 10 coins",
+                                      "HandleRewardedAdClosed event received"}));
   EXPECT_EQ(engine::Prefs::GetInt(game::keys::Score), 40);
   EXPECT_EQ(world.network().loads().back().unit, game::ServerDataManager::Instance->AdmobVideoId1)
       << "the close asks for a fresh ad";
@@ -115,9 +121,10 @@ TEST(RewardedFlowTest, AnAudienceVideoLogsEachCallback) {
   fb->ShowRewardedVideo();
   world.Frames(1);
   world.GameSeconds(world.network().showSeconds() + 0.1);
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"FB Video Show", kLoading, "RewardedVideo ad logged impression.",
-                                                   "Rewarded video ad validated by server",
-                                                   "Rewarded video ad did close."}));
+  EXPECT_EQ(world.log(),
+            (std::vector<std::string>{
+                "FB Video Show", kLoading, "RewardedVideo ad logged impression.",
+                "Rewarded video ad validated by server", "Rewarded video ad did close."}));
   EXPECT_TRUE(fb->didClose);
   EXPECT_FALSE(fb->heldAd()->disposed()) << "the fresh ad is kept";
 }
@@ -132,8 +139,9 @@ TEST(RewardedFlowTest, AVideoTornDownWithoutACloseSaysSo) {
   world.ClearLog();
   world.network().TearDownShown();
   world.Frames(1);
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"Rewarded video activity destroyed without being closed first.",
-                                                   "Game should resume. User should not get a reward."}));
+  EXPECT_EQ(world.log(), (std::vector<std::string>{
+                             "Rewarded video activity destroyed without being closed first.",
+                             "Game should resume. User should not get a reward."}));
 }
 
 TEST(RewardedFlowTest, AFailedLoadIsLoggedTwice) {
@@ -141,8 +149,9 @@ TEST(RewardedFlowTest, AFailedLoadIsLoggedTwice) {
   world.ClearLog();
   game::FacebookadManagervideo1::instance->SettleHeldAd(false);
   world.Frames(1);
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"RewardedVideo ad failed to load with error: No fill",
-                                                   "RewardedVideo ad failed to load. Check console for details."}));
+  EXPECT_EQ(world.log(), (std::vector<std::string>{
+                             "RewardedVideo ad failed to load with error: No fill",
+                             "RewardedVideo ad failed to load. Check console for details."}));
 }
 
 TEST(RewardedFlowTest, AVistraVideoEndedByAnErrorWarns) {
@@ -165,7 +174,8 @@ TEST(RewardedRegistrationTest, TheLatestWrapperIsRegisteredAndADeadOneIsNeverCal
   engine::DestroyImmediate(level);
   world.ClearLog();
   game::FacebookadManagervideo::instance->ShowRewardedVideo();
-  EXPECT_EQ(world.log(), (std::vector<std::string>{kRequest, kLoading, kNotLoaded, kRequest, kLoading, kNotLoaded}))
+  EXPECT_EQ(world.log(), (std::vector<std::string>{kRequest, kLoading, kNotLoaded, kRequest,
+                                                   kLoading, kNotLoaded}))
       << "the dead link 3 is not called, so the call goes no further";
 }
 

@@ -37,7 +37,8 @@ struct ReviveOffer {
     }
   }
   int Frozen() const {
-    return static_cast<int>(std::count_if(bodies.begin(), bodies.end(), [](auto* b) { return b->isKinematic; }));
+    return static_cast<int>(
+        std::count_if(bodies.begin(), bodies.end(), [](auto* b) { return b->isKinematic; }));
   }
 };
 
@@ -60,7 +61,9 @@ TEST(ReviveTest, AcceptingRevivesFirstThenAsksForAVideo) {
 
 TEST(ReviveTest, TheTrucksMoveAgainHalfASecondOfGameClockAfterTheAccept) {
   ReviveOffer revive;
-  AdsWorld world({.network = false, .interstitials = false, .extra = [&](engine::Engine& e) { revive.Build(e); }});
+  AdsWorld world({.network = false, .interstitials = false, .extra = [&](engine::Engine& e) {
+                    revive.Build(e);
+                  }});
   engine::Time::SetTimeScale(0);  // the failure stopped the clock
   revive.offer->ShowRewardedAd1();
   world.Frames(120);
@@ -70,7 +73,8 @@ TEST(ReviveTest, TheTrucksMoveAgainHalfASecondOfGameClockAfterTheAccept) {
   EXPECT_EQ(revive.Frozen(), 4);
   world.GameSeconds(0.1, 0.05);
   EXPECT_EQ(revive.Frozen(), 0);
-  EXPECT_EQ(world.log(), (std::vector<std::string>{"The ad was successfully shown.", "KinematicsOff"}))
+  EXPECT_EQ(world.log(),
+            (std::vector<std::string>{"The ad was successfully shown.", "KinematicsOff"}))
       << "no network: no advert, no wrapper line";
 }
 
@@ -90,14 +94,18 @@ TEST(ReviveTest, DecliningFailsTheLevelWithoutAnAdvert) {
 
 TEST(ReviveTest, TooFewTrucksIsAClearFault) {
   ReviveOffer revive;
-  AdsWorld world({.network = false, .interstitials = false, .extra = [&](engine::Engine& e) { revive.Build(e); }});
+  AdsWorld world({.network = false, .interstitials = false, .extra = [&](engine::Engine& e) {
+                    revive.Build(e);
+                  }});
   revive.offer->Trucks.pop_back();
   EXPECT_THROW(
       {
         try {
           revive.offer->KinematicsOff();
         } catch (const engine::BuildError& e) {
-          EXPECT_STREQ(e.what(), "RewardedVideo on RevivePanel: Trucks holds 3 objects; the four trucks are needed");
+          EXPECT_STREQ(
+              e.what(),
+              "RewardedVideo on RevivePanel: Trucks holds 3 objects; the four trucks are needed");
           throw;
         }
       },
@@ -121,7 +129,9 @@ struct CoinButton {
 TEST(CoinRewardTest, FiveTapsPayFiveHundredCoinsWithOrWithoutAdverts) {
   for (bool network : {true, false}) {
     CoinButton button;
-    AdsWorld world({.network = network, .interstitials = false, .extra = [&](engine::Engine& e) { button.Build(e); }});
+    AdsWorld world({.network = network, .interstitials = false, .extra = [&](engine::Engine& e) {
+                      button.Build(e);
+                    }});
     engine::Prefs::SetInt(game::keys::Score, 30);
     world.ClearLog();
     for (int tap = 0; tap < 5; ++tap) button.coins->ShowRewardedAd1();
@@ -129,7 +139,9 @@ TEST(CoinRewardTest, FiveTapsPayFiveHundredCoinsWithOrWithoutAdverts) {
     EXPECT_EQ(button.coins->score, 530);
     EXPECT_EQ(button.text->text, "530");
     EXPECT_TRUE(button.networkError->activeSelf());
-    EXPECT_EQ(std::count(world.log().begin(), world.log().end(), std::string("The ad was successfully shown.")), 5);
+    EXPECT_EQ(std::count(world.log().begin(), world.log().end(),
+                         std::string("The ad was successfully shown.")),
+              5);
     if (!network) {
       EXPECT_EQ(world.log().size(), 5u) << "no network: nothing from the wrappers";
     }

@@ -245,6 +245,8 @@ TEST_F(Atmosphere, AFullFadeReachesTheDarkLookAndEndsThenTheBrightOneComesBack) 
   EXPECT_EQ(sun->color, zone->lightDark);
   EXPECT_EQ(Scene().fogColor, zone->fogDark);
   EXPECT_FLOAT_EQ(Scene().fogDensity, zone->maxFog);
+  // The loop tests the intensity read by the step before, so one more step ran at the target.
+  EXPECT_FLOAT_EQ(zone->curIntensity, zone->minLightIntensity);
 
   zone->OnTriggerExit(truck);
   level.GameSeconds(zone->fadeTime + 0.5);
@@ -252,6 +254,7 @@ TEST_F(Atmosphere, AFullFadeReachesTheDarkLookAndEndsThenTheBrightOneComesBack) 
   EXPECT_FLOAT_EQ(sun->intensity, zone->maxLightIntensity);
   EXPECT_EQ(Tint(), zone->skyBright);
   EXPECT_FLOAT_EQ(Scene().fogDensity, zone->minFog);
+  EXPECT_FLOAT_EQ(zone->curIntensity, zone->maxLightIntensity);
 }
 
 TEST_F(Atmosphere, AQuickEnterAndLeaveStopsTheDarkFadeAndBrightensFromTheLookReached) {

@@ -322,6 +322,53 @@ TEST(Presets, ASecondPresetOverwritesWhatBothSetAndKeepsTheRest) {
   }
 }
 
+// A preset that faults part-way keeps what it set before the fault: the weather child comes
+// last, except in LastTwoLevels, whose road and rain come before its sky and lights.
+TEST(Presets, SetTheirPartsInOrder) {
+  struct Case {
+    const char* what;
+    void (LevelManger::*preset)();
+    const char* missingChild;  // renamed away, or nullptr
+    bool bareRoad;             // the road object has no renderer
+    Look before;               // what the preset had set when it faulted
+  };
+  const Case cases[] = {
+      {"Evening without its rain",
+       &LevelManger::ChangeMaterialsForEvening,
+       "Rain",
+       false,
+       {"authored", "e", 0.3f, 0.3f, 0.1f, "authoredRoad", false, false}},
+      {"Snow without its snow",
+       &LevelManger::ChangeMaterialsForSnow,
+       "Snow",
+       false,
+       {"TerrainTexture2", "a", 0.2f, 0.1f, 0.2f, "roadMat2", false, false}},
+      {"Rocks on a bare road",
+       &LevelManger::ChangeMaterialsForRocks,
+       nullptr,
+       true,
+       {"RockTexture", "a", 0.7f, 0.7f, 0.3f, "authoredRoad", false, false}},
+      {"LastTwoLevels without its rain",
+       &LevelManger::LastTwoLevels,
+       "Rain",
+       false,
+       {"TerrainTexture1", "authoredSky", kL, kL, kA, "roadMat4", false, false}},
+      {"LastTwoLevels on a bare road",
+       &LevelManger::LastTwoLevels,
+       nullptr,
+       true,
+       {"TerrainTexture1", "authoredSky", kL, kL, kA, "authoredRoad", false, false}},
+  };
+  for (const Case& c : cases) {
+    LevelScene scene({});
+    scene.Frames(1);  // "Level" 0: the map stays as authored until the preset runs
+    if (c.missingChild) scene.Obj(c.missingChild).name = "gone";
+    if (c.bareRoad) scene.director->road = scene.engine.CreateObject("bare road");
+    EXPECT_THROW((scene.director->*c.preset)(), std::runtime_error) << c.what;
+    ExpectLook(scene, c.before, c.what);
+  }
+}
+
 TEST(UnlockLevels, MarksTheLevelAndUsesTheAKeysForTenAndTwenty) {
   const std::pair<int, std::vector<std::string>> cases[] = {
       {7, {"Level7"}},    {1, {"Level1"}}, {30, {"Level30"}}, {10, {"Level10A"}},

@@ -1,5 +1,10 @@
 #include "LevelScene.h"
 
+#include "game/ads/Datamanager.h"
+#include "game/ads/FacebookAdManagerInt.h"
+#include "game/ads/FacebookadManagervideo.h"
+#include "game/ads/ServerDataManager.h"
+#include "game/state/Keys.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/Terrain.h"
@@ -61,7 +66,42 @@ const std::pair<const char*, LevelManger::MaterialRef LevelManger::*> kMaterials
 
 #undef FIELD
 
+// Saved settings in memory that also write each change into the run's log, so a test sees where a
+// log line falls among the writes.
+class JournalPrefs : public engine::PrefsStore {
+ public:
+  explicit JournalPrefs(engine::LogSink& log) : log_(log) {}
+  int GetInt(std::string_view key, int fallback) override { return store_->GetInt(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) override {
+    return store_->GetString(key, fallback);
+  }
+  void SetInt(std::string_view key, int value) override {
+    store_->SetInt(key, value);
+    log_.Write("Prefs: " + std::string(key) + "=" + std::to_string(value));
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    store_->SetString(key, value);
+    log_.Write("Prefs: " + std::string(key) + "=" + std::string(value));
+  }
+  bool HasKey(std::string_view key) override { return store_->HasKey(key); }
+  void DeleteAll() override { store_->DeleteAll(); }
+  std::string Location() const override { return store_->Location(); }
+
+ private:
+  engine::LogSink& log_;
+  std::unique_ptr<engine::PrefsStore> store_ = engine::MemoryPrefs();
+};
+
 }  // namespace
+
+engine::EngineOptions LevelScene::OptionsFor(const Parts& parts) {
+  engine::EngineOptions options;
+  if (parts.journalWrites) {
+    options.log = std::make_unique<engine::LogSink>();
+    options.prefs = std::make_unique<JournalPrefs>(*options.log);
+  }
+  return options;
+}
 
 const std::vector<std::string>& LevelScene::SwitchedByLevel() {
   static const std::vector<std::string> names = [] {
@@ -78,6 +118,16 @@ void LevelScene::Build(engine::Engine& e) {
   if (parts_.director) BuildDirector(e);
   if (parts_.manager) BuildManager(e);
   if (parts_.ui) BuildUi(e);
+  if (parts_.adverts) BuildAdverts(e);
+}
+
+void LevelScene::BuildAdverts(engine::Engine& e) {
+  engine::Prefs::SetInt(game::keys::FirstTime, 1);  // no registration upload
+  GameObject* ads = Make(e, "Ads", true);
+  ads->AddComponent<game::Datamanager>();
+  ads->AddComponent<game::ServerDataManager>();
+  ads->AddComponent<game::FacebookAdManagerInt>()->isLoaded = true;
+  ads->AddComponent<game::FacebookadManagervideo>()->isLoaded = true;
 }
 
 void LevelScene::BuildDirector(engine::Engine& e) {

@@ -45,20 +45,30 @@ inline engine::Quat MarkerRotation(int n) {
 
 class LevelScene {
  public:
-  // The parts a test needs; the director alone builds no truck.
+  // What a test needs; the director alone builds no truck.
   struct Parts {
     bool director = true;
     bool manager = false;
     bool ui = false;
+    // The two advert entry wrappers, each with an ad ready, behind an open master switch.
+    bool adverts = false;
+    // Off: the level is built under another name and no scene its buttons lead to is in the
+    // build, so each load request leaves its refusal in the log at the moment it is made.
+    bool destinationsInBuild = true;
+    // Every saved-settings write also goes into the log, as "Prefs: Key=value".
+    bool journalWrites = false;
   };
 
-  explicit LevelScene(Parts parts) : parts_(parts) {
-    engine.AddScene(game::scenes::kStartupIndex, std::string(game::scenes::Testing),
-                    [this](engine::Engine& e) { Build(e); });
-    for (std::string_view other : {game::scenes::LevelScene, game::scenes::Garage,
-                                   game::scenes::LevelSelection, game::scenes::Loading}) {
-      engine.AddScene(static_cast<int>(engine.scenes().size()), std::string(other),
-                      [](engine::Engine&) {});
+  explicit LevelScene(Parts parts) : engine(OptionsFor(parts)), parts_(parts) {
+    const std::string self =
+        parts.destinationsInBuild ? std::string(game::scenes::Testing) : "Testing under test";
+    engine.AddScene(game::scenes::kStartupIndex, self, [this](engine::Engine& e) { Build(e); });
+    if (parts.destinationsInBuild) {
+      for (std::string_view other : {game::scenes::LevelScene, game::scenes::Garage,
+                                     game::scenes::LevelSelection, game::scenes::Loading}) {
+        engine.AddScene(static_cast<int>(engine.scenes().size()), std::string(other),
+                        [](engine::Engine&) {});
+      }
     }
     engine.Begin();
   }
@@ -141,10 +151,13 @@ class LevelScene {
     return list;
   }
 
+  // A store in memory; with journalWrites, one that also logs each write.
+  static engine::EngineOptions OptionsFor(const Parts& parts);
   void Build(engine::Engine& e);
   void BuildDirector(engine::Engine& e);
   void BuildManager(engine::Engine& e);
   void BuildUi(engine::Engine& e);
+  void BuildAdverts(engine::Engine& e);
 
   Parts parts_;
   std::map<std::string, GameObject*> objects_;

@@ -4,6 +4,7 @@
 
 #include "LevelScene.h"
 #include "game/driving/LevelFail.h"
+#include "game/driving/LevelFailCube.h"
 #include "game/state/Keys.h"
 
 namespace level_test {
@@ -133,14 +134,18 @@ TEST(Revive, ATooShortPairListIsAFaultNamingTheList) {
       "LevelManger.Update failed: CargoTruckMaterials holds 6 entries, but entry 10 is needed"));
 }
 
-TEST(Revive, TheFailObjectsGuardIsClearedEveryFrame) {
+// The fail zones' guard is cleared with it, so a zone can end the level after a revive.
+TEST(Revive, TheFailObjectsAndFailZonesGuardsAreClearedEveryFrame) {
   LevelScene scene({});
   engine::Prefs::SetInt(keys::Level, 4);
   scene.Frames(1);
   for (int frame = 0; frame < 3; ++frame) {
     game::LevelFail::adFlag = true;
+    game::LevelFailCube::adFlag = true;
+    if (frame == 1) LevelManger::OneChance = 1;
     scene.Frames(1);
     EXPECT_FALSE(game::LevelFail::adFlag) << "frame " << frame;
+    EXPECT_FALSE(game::LevelFailCube::adFlag) << "frame " << frame;
   }
 }
 

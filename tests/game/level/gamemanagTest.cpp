@@ -134,9 +134,12 @@ TEST(ManagerSetUp, RestoresTheTiltAndArrowsModesButNotTheWheel) {
     std::pair<bool, bool> switches;
   };
   const Case cases[] = {
-      {0, 0, 0, kUntouched}, {1, 0, 0, kUntouched},  // the wheel waits for the cargo screen to
-                                                     // close
-      {0, 1, 0, kTilt},      {0, 0, 1, kArrows},    {0, 1, 1, kArrows},  // arrows is applied last
+      {0, 0, 0, kUntouched},
+      {1, 0, 0, kUntouched},  // the wheel waits for the cargo screen to
+                              // close
+      {0, 1, 0, kTilt},
+      {0, 0, 1, kArrows},
+      {0, 1, 1, kArrows},  // arrows is applied last
   };
   for (const Case& c : cases) {
     LevelScene scene(ManagerOnly());
@@ -185,6 +188,33 @@ TEST(ManagerFrame, AFailureShowsTheFailedPanelOncePerRaise) {
   EXPECT_EQ(CountLines(s.scene, "lvlfail"), 1);
 }
 
+// Steps 3 to 6 of one frame act on the wheel in turn: a hide request, then the restore after a
+// revive, then the failed panel or the completion, each switching it off again.
+TEST(ManagerFrame, TheWheelStepsOfOneFrameActInTheirOrder) {
+  struct Case {
+    const char* what;
+    bool hide, grant, fail, complete;
+    bool wheelAfter;
+  };
+  const Case cases[] = {
+      {"hide request, then the restore", true, true, false, false, true},
+      {"restore, then the failed panel", false, true, true, false, false},
+      {"restore, then the completion", false, true, false, true, false},
+      {"hide request alone", true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Started s(3, 1);
+    engine::Prefs::SetInt(keys::Steering, 1);
+    s.scene.Controller(0).steeringWheel = false;
+    game::Staticint::HideSteering = c.hide ? 1 : 0;
+    LevelManger::OneChance = c.grant ? 1 : 0;
+    gamemanag::Levelfail = c.fail ? 1 : 0;
+    gamemanag::LevelComplete = c.complete ? 1 : 0;
+    s.scene.Frames(1);
+    EXPECT_EQ(s.scene.Controller(0).steeringWheel, c.wheelAfter) << c.what;
+  }
+}
+
 TEST(SteeringControl, CyclesWheelTiltArrowsAndSavesTheMode) {
   struct Press {
     const char* log;
@@ -210,6 +240,22 @@ TEST(SteeringControl, CyclesWheelTiltArrowsAndSavesTheMode) {
     EXPECT_EQ(engine::Prefs::GetInt(keys::Tilt), p.tilt) << p.log;
     EXPECT_EQ(s.scene.Switches(0), p.switches) << p.log;
     EXPECT_EQ(gamemanag::steering, p.after) << p.log;
+  }
+}
+
+TEST(SteeringControl, EachPressLogsItsPositionBeforeOrAfterItsThreeWrites) {
+  const std::vector<std::string> presses[] = {
+      {"0", "Prefs: Steering=1", "Prefs: Tilt=0", "Prefs: Accelerometer=0"},
+      {"Prefs: Accelerometer=1", "Prefs: Steering=0", "Prefs: Tilt=0", "1"},
+      {"2", "Prefs: Tilt=1", "Prefs: Steering=0", "Prefs: Accelerometer=0"},
+  };
+  LevelScene scene({.director = false, .manager = true, .journalWrites = true});
+  engine::Prefs::SetInt(keys::Car, 1);
+  scene.Frames(1);
+  for (const auto& expected : presses) {
+    scene.engine.log().Clear();
+    scene.manager->SteeringControl();
+    EXPECT_EQ(scene.log(), expected);
   }
 }
 

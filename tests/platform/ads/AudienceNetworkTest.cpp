@@ -20,7 +20,9 @@ class AudienceNetworkTest : public ::testing::Test {
   std::shared_ptr<ads::audience::RewardedVideoAd> Video() {
     auto ad = ads::audience::RewardedVideoAd::Create("placement");
     ad->rewardedVideoAdDidLoad = [this] { events.push_back("load"); };
-    ad->rewardedVideoAdDidFailWithError = [this](const std::string& e) { events.push_back("error " + e); };
+    ad->rewardedVideoAdDidFailWithError = [this](const std::string& e) {
+      events.push_back("error " + e);
+    };
     ad->rewardedVideoAdWillLogImpression = [this] { events.push_back("impression"); };
     ad->rewardedVideoAdDidSucceed = [this] { events.push_back("succeed"); };
     ad->rewardedVideoAdDidFail = [this] { events.push_back("fail"); };

@@ -21,7 +21,8 @@ class SimulatedNetworkTest : public ::testing::Test {
   ~SimulatedNetworkTest() override { net.ResetSettings(); }
 
   // An AdMob interstitial that notes its events.
-  std::shared_ptr<ads::admob::InterstitialAd> Interstitial(const std::string& unit = "ca-app-pub-1/2") {
+  std::shared_ptr<ads::admob::InterstitialAd> Interstitial(
+      const std::string& unit = "ca-app-pub-1/2") {
     auto ad = ads::admob::InterstitialAd::Create(unit);
     ad->OnAdLoaded += [this] { events.push_back("loaded"); };
     ad->OnAdFailedToLoad += [this](std::string e) { events.push_back("failed: " + e); };
@@ -172,7 +173,8 @@ TEST_F(SimulatedNetworkTest, ARewardedVideoWatchedToItsEndEarnsTheRewardBeforeTh
     bool watchToEnd;
     std::vector<std::string> events;
   };
-  for (const Case& c : {Case{true, {"opening", "reward 10 coins", "closed"}}, Case{false, {"opening", "closed"}}}) {
+  for (const Case& c :
+       {Case{true, {"opening", "reward 10 coins", "closed"}}, Case{false, {"opening", "closed"}}}) {
     events.clear();
     auto ad = ads::admob::RewardedAd::Create("ca-app-pub-1/3");
     ad->OnAdOpening += [this] { events.push_back("opening"); };

@@ -66,8 +66,9 @@ TEST(VistraShowTest, AShowEndsForTheListenersAndThePlacementLoadsAgain) {
     bool tearDown;
     const char* finish;
   };
-  for (const Case& c : {Case{false, false, "finish video finished"}, Case{true, false, "finish video skipped"},
-                        Case{false, true, "finish video failed"}}) {
+  for (const Case& c :
+       {Case{false, false, "finish video finished"}, Case{true, false, "finish video skipped"},
+        Case{false, true, "finish video failed"}}) {
     testing_support::EngineHarness run;  // a fresh run: the network starts uninitialised
     Advertisement::AddListener(&listener);
     listener.heard.clear();
@@ -81,7 +82,8 @@ TEST(VistraShowTest, AShowEndsForTheListenersAndThePlacementLoadsAgain) {
     if (c.tearDown) net.TearDownShown();
     run.Frames(static_cast<int>(net.showSeconds() * 10) + 2, 0.1);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready video", "start video", c.finish}));
-    EXPECT_EQ(net.VistraPlacement("video").state(), ads::AdState::Loading) << "headless default: pending again";
+    EXPECT_EQ(net.VistraPlacement("video").state(), ads::AdState::Loading)
+        << "headless default: pending again";
     Advertisement::RemoveListener(&listener);
   }
 }

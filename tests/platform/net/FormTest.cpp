@@ -10,14 +10,10 @@ TEST(FormTest, EscapesLikeABrowserForm) {
     const char* escaped;
   };
   const Case cases[] = {
-      {"Cargo Truck", "Cargo+Truck"},
-      {"org.trelvane.cargotruck", "org.trelvane.cargotruck"},
-      {"a&b=c", "a%26b%3Dc"},
-      {"100%", "100%25"},
-      {"x+y/z?", "x%2By%2Fz%3F"},
-      {"~-_.", "~-_."},
-      {"\xC3\xA9", "%C3%A9"},
-      {"", ""},
+      {"Cargo Truck", "Cargo+Truck"}, {"org.trelvane.cargotruck", "org.trelvane.cargotruck"},
+      {"a&b=c", "a%26b%3Dc"},         {"100%", "100%25"},
+      {"x+y/z?", "x%2By%2Fz%3F"},     {"~-_.", "~-_."},
+      {"\xC3\xA9", "%C3%A9"},         {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(net::Form::Escape(c.text), c.escaped) << c.text;
 }

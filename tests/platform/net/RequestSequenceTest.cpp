@@ -78,7 +78,8 @@ TEST_F(RequestSequenceTest, TheSequenceResumesInTheFrameAfterTheAnswer) {
   h.Frames(5);
   EXPECT_EQ(f->resumedFrame, -1) << "resumed before the answer came";
   latch.Open();
-  while (net::Request::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (net::Request::RunningCount() > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const long answered = h.engine.frameCount();
   h.Frames(1);
   EXPECT_EQ(f->seen, "answer");

@@ -124,7 +124,8 @@ TEST_F(RequestTest, ErrorStatusesAreProtocolErrorsThatKeepTheBody) {
 }
 
 TEST_F(RequestTest, FollowsRedirects) {
-  http.server.Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/new"); });
+  http.server.Get(
+      "/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/new"); });
   http.server.Get("/new", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("moved here", "text/plain");
   });
@@ -136,7 +137,8 @@ TEST_F(RequestTest, FollowsRedirects) {
 }
 
 TEST(RequestFailureTest, NoServerIsAConnectionError) {
-  Request r = Request::Get("http://127.0.0.1:" + std::to_string(net_testing::ClosedPort()) + "/game/appdata");
+  Request r = Request::Get("http://127.0.0.1:" + std::to_string(net_testing::ClosedPort()) +
+                           "/game/appdata");
   r.Wait();
   EXPECT_EQ(r.result(), Result::ConnectionError);
   EXPECT_EQ(r.error(), "Cannot connect to destination host");

@@ -28,8 +28,8 @@ TEST(UrlTest, SplitsOriginAndTarget) {
 }
 
 TEST(UrlTest, RefusesWhatIsNotAnHttpAddress) {
-  for (const char* bad : {"", "/game/appdata", "ftp://host/x", "http://", "http:///path", "host:80/x",
-                          "http://us er@host/"}) {
+  for (const char* bad : {"", "/game/appdata", "ftp://host/x", "http://", "http:///path",
+                          "host:80/x", "http://us er@host/"}) {
     EXPECT_FALSE(net::Url::Parse(bad)) << bad;
   }
 }

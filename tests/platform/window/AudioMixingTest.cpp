@@ -60,6 +60,10 @@ const Level kLevels[] = {
     {1.0f, -80.0f, 0.0f},       {1.0f, -100.0f, 0.0f}, {1.5f, 0.0f, 1.0f},  // volume stops at 1
 };
 
+void PrintTo(const Level& l, std::ostream* os) {
+  *os << "volume " << l.volume << " at " << l.musicDb << " dB";
+}
+
 class Levels : public AudioMixingTest, public testing::WithParamInterface<Level> {};
 
 TEST_P(Levels, AreTheSourceVolumeTimesTheGroupsDecibelGain) {

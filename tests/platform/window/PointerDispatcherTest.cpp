@@ -107,6 +107,8 @@ const Case kCases[] = {
     {"down on empty space, up on a button", [](PointerDispatcherTest&) {}, kNowhere, kOnRight, {}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Taps : public PointerDispatcherTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(Taps, ClickOnlyWhatTheFingerWentDownAndCameUpOn) {

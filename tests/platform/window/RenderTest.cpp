@@ -130,14 +130,16 @@ TEST_F(RenderTest, ReplacingTheTerrainLayersRepaintsItWhereTheWeightsSay) {
   t->SetLayers({layer("snow", Color::white), layer("grass", Color::green)});
   const window::Picture after = Shot();
 
-  const int left = kWidth / 4, right = kWidth * 3 / 4, mid = kHeight / 2;
-  EXPECT_GT(PixelAt(before, left, mid).g, 200);
-  EXPECT_LT(PixelAt(before, left, mid).r, 60);
-  EXPECT_GT(PixelAt(before, right, mid).r, 200);
-  EXPECT_LT(PixelAt(before, right, mid).g, 60);
-  EXPECT_GT(PixelAt(after, left, mid).brightness(), 3 * 230);
-  EXPECT_GT(PixelAt(after, right, mid).g, 200);
-  EXPECT_LT(PixelAt(after, right, mid).r, 60);
+  // Far detail may blend the paint near its edge a little, so compare colours.
+  const int left = kWidth / 5, right = kWidth * 4 / 5, mid = kHeight / 2;
+  const Rgb grass = PixelAt(before, left, mid), rock = PixelAt(before, right, mid);
+  const Rgb snow = PixelAt(after, left, mid), grassAfter = PixelAt(after, right, mid);
+  EXPECT_GT(grass.g, grass.r + 120);
+  EXPECT_GT(rock.r, rock.g + 120);
+  EXPECT_GT(snow.b, 200) << "layer 0 is now white snow";
+  EXPECT_GT(snow.r, 200);
+  EXPECT_GT(grassAfter.g, grassAfter.r + 120) << "layer 1 is now grass";
+  EXPECT_LT(grass.b + rock.b, 10) << "green and red paint hold no blue";
 }
 
 // Each way of hiding the cube leaves the background where it was.
@@ -157,6 +159,8 @@ const Hiding kHidings[] = {
     {"no materials", [](GameObject& c) { c.GetComponent<render::MeshRenderer>()->materials.clear(); }},
     {"no mesh", [](GameObject& c) { c.GetComponent<render::MeshFilter>()->mesh.reset(); }},
 };
+
+void PrintTo(const Hiding& h, std::ostream* os) { *os << h.name; }
 
 class HiddenObjects : public RenderTest, public testing::WithParamInterface<Hiding> {};
 
