@@ -1,10 +1,16 @@
-// The level-selection screen: the group chooser, three grids of ten levels
-// (Mud 1 to 10, Forest 11 to 20, City 21 to 30) and the loading panel.
+// The level-selection screen: the group chooser (Mud 1 to 10, Forest 11 to
+// 20, City 21 to 30), each group's grid of ten level buttons with their
+// locks, and the loading panel shown for 2 seconds before the level.
 #include <string>
 
+#include "content/art/Backdrop.h"
+#include "content/art/MusicTracks.h"
+#include "content/art/Palette.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "game/ads/LevelSelectionAds.h"
 #include "game/menus/LevelSelection.h"
+#include "game/state/Keys.h"
 
 namespace content {
 
@@ -15,43 +21,159 @@ struct Group {
   const char* chooser;
   const char* handler;
   engine::Ref<engine::GameObject> game::LevelSelection::*field;
+  const char* title;
+  const char* icon;
+  render::Color color;
 };
 constexpr Group kGroups[] = {
-    {"MudLvl", "MudButton", "ClickMud", &game::LevelSelection::MudLvl},
-    {"ForestLvl", "ForestButton", "ClickForest", &game::LevelSelection::ForestLvl},
-    {"CityLvl", "CityButton", "ClickCity", &game::LevelSelection::CityLvl},
+    {"MudLvl",
+     "MudButton",
+     "ClickMud",
+     &game::LevelSelection::MudLvl,
+     "MUD",
+     "truck",
+     {0.62f, 0.40f, 0.20f}},
+    {"ForestLvl",
+     "ForestButton",
+     "ClickForest",
+     &game::LevelSelection::ForestLvl,
+     "FOREST",
+     "triangle",
+     {0.20f, 0.58f, 0.26f}},
+    {"CityLvl",
+     "CityButton",
+     "ClickCity",
+     &game::LevelSelection::CityLvl,
+     "CITY",
+     "home",
+     {0.24f, 0.42f, 0.78f}},
 };
 constexpr int kLevelsPerGroup = 10;
+constexpr int kColumns = 5;
+// The loading panel's bar ends with the screen's own 2-second wait.
+constexpr float kLoadingSeconds = 2.0f;
+
+void BuildTopBar(engine::Engine& e, engine::GameObject* panel, game::LevelSelection& select) {
+  ui::Button* back = kit::RoundButton(e, "BackButton", panel, palette::kSecondary, "arrow-left");
+  kit::Pin(&back->gameObject(), kit::kTopLeft, {28, -24}, {76, 76});
+  back->image()->sprite = ui::Sprite::FromShape("BackFace", "circle");
+  back->AddListener(select, "Back");
+  kit::Caption(e, "Title",
+               kit::Pin(kit::Object(e, "TitleBox", panel), kit::kTopLeft, {124, -24}, {600, 76}),
+               "SELECT LEVEL", 54, ui::TextAnchor::MiddleLeft);
+  // The balance as it stands when the screen opens; nothing here spends coins.
+  kit::CoinCounter(e, panel)->text = std::to_string(engine::Prefs::GetInt(game::keys::Score));
+}
+
+void BuildChooserCard(engine::Engine& e, engine::GameObject* chooser, game::LevelSelection& select,
+                      const Group& g, int index, int first) {
+  ui::Button* card = kit::Button(e, g.chooser, chooser, select, g.handler);
+  card->image()->color = g.color;
+  kit::Pin(&card->gameObject(), kit::kCenter, {(index - 1) * 370.0f, -30}, {340, 420});
+  kit::BindPanelSwitch(*card, *chooser, false);
+  kit::Icon(
+      e, "Icon",
+      kit::Pin(kit::Object(e, "IconBox", &card->gameObject()), kit::kTop, {0, -40}, {170, 170}),
+      g.icon, palette::kText);
+  kit::Caption(
+      e, "Name",
+      kit::Pin(kit::Object(e, "NameBox", &card->gameObject()), kit::kTop, {0, -230}, {320, 70}),
+      g.title, 56);
+  kit::Caption(
+      e, "Range",
+      kit::Pin(kit::Object(e, "RangeBox", &card->gameObject()), kit::kBottom, {0, 40}, {320, 50}),
+      "LEVELS " + std::to_string(first) + " - " + std::to_string(first + kLevelsPerGroup - 1), 28)
+      ->color = {1, 1, 1, 0.85f};
+}
+
+// The lock of a level button: a dark round badge with the lock icon.
+engine::GameObject* LevelLock(engine::Engine& e, const std::string& name,
+                              engine::GameObject* button) {
+  // A badge in the button's corner, so that the level's number stays readable.
+  engine::GameObject* lock =
+      kit::Pin(kit::Object(e, name, button), kit::kBottomRight, {-8, 8}, {54, 54});
+  auto* plate = lock->AddComponent<ui::Image>();
+  plate->sprite = ui::Sprite::FromShape(name, "circle");
+  plate->color = {0.08f, 0.09f, 0.14f, 0.9f};
+  plate->raycastTarget = false;
+  kit::Icon(e, "LockIcon", kit::Stretch(kit::Object(e, "LockIconBox", lock), 11), "lock",
+            palette::kLock);
+  return lock;
+}
+
+void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject* chooser,
+               game::LevelSelection& select, const Group& g, int& level) {
+  engine::GameObject* grid =
+      kit::Pin(kit::Object(e, g.grid, panel, false), kit::kCenter, {0, -40}, {960, 520});
+  grid->AddComponent<ui::Image>()->color = palette::kCardSoft;
+  select.*g.field = grid;
+  const int first = level;
+  kit::Caption(e, "GridTitle",
+               kit::Pin(kit::Object(e, "GridTitleBox", grid), kit::kTop, {0, -18}, {600, 60}),
+               std::string(g.title) + "  -  LEVELS " + std::to_string(first) + " - " +
+                   std::to_string(first + kLevelsPerGroup - 1),
+               36);
+  // Back to the three groups, inside this screen.
+  ui::Button* modes =
+      kit::FaceButton(e, "ModesButton", grid, palette::kSecondary, "MODES", 24, "chevron-left");
+  kit::Pin(&modes->gameObject(), kit::kTopLeft, {18, -14}, {190, 64});
+  kit::BindPanelSwitch(*modes, *chooser, true);
+  kit::BindPanelSwitch(*modes, *grid, false);
+
+  for (int k = 0; k < kLevelsPerGroup; ++k, ++level) {
+    const std::string n = std::to_string(level);
+    ui::Button* b = kit::FaceButton(e, "Level" + n + "Button", grid, g.color, n, 60);
+    const int col = k % kColumns, row = k / kColumns;
+    kit::Pin(&b->gameObject(), kit::kCenter, {(col - 2) * 178.0f, row == 0 ? 40.0f : -150.0f},
+             {150, 150});
+    b->AddListener(select, "Level" + n);
+    // Level 1 is always usable: it has neither an entry in Levels nor a lock.
+    if (level == 1) continue;
+    select.Levels.emplace_back(b);
+    select.Levellocks.emplace_back(LevelLock(e, "Lock" + n, &b->gameObject()));
+  }
+}
+
+void BuildLoadingPanel(engine::Engine& e, engine::GameObject* canvas,
+                       game::LevelSelection& select) {
+  engine::GameObject* loading = kit::Panel(e, "LoadingScreen", canvas, palette::kText, false);
+  loading->GetComponent<ui::Image>()->sprite = art::LandscapeSprite();
+  select.loadingscreen = loading;
+  engine::GameObject* card =
+      kit::Pin(kit::Object(e, "LoadingCard", loading), kit::kCenter, {0, 0}, {700, 300});
+  card->AddComponent<ui::Image>()->color = palette::kCard;
+  kit::Icon(e, "Truck", kit::Pin(kit::Object(e, "TruckBox", card), kit::kTop, {0, -20}, {120, 120}),
+            "truck", palette::kAction);
+  kit::Caption(e, "LoadingText",
+               kit::Pin(kit::Object(e, "LoadingTextBox", card), kit::kTop, {0, -150}, {640, 60}),
+               "LOADING...", 46);
+  kit::ProgressBar(e, card, kit::kBottom, {0, 40}, {560, 26}, kLoadingSeconds);
+}
 
 }  // namespace
 
 void BuildLevelSelectionScene(engine::Engine& e) {
   auto* select = e.CreateObject("LevelSelection")->AddComponent<game::LevelSelection>();
-  select->levelvolume = kit::Music(e, "LevelSelectionMusic");
+  e.CreateObject("LevelSelectionAds")->AddComponent<game::LevelSelectionAds>();
+  select->levelvolume =
+      kit::Music(e, "LevelSelectionMusic", kit::SceneMixer("LevelSelectionMixer"));
+  select->levelvolume->clip = music::TuneFor(music::Screen::LevelSelection);
 
   engine::GameObject* canvas = kit::Canvas(e, "LevelSelectionCanvas");
-  engine::GameObject* panel = kit::Object(e, "LevelPanel", canvas);
+  kit::Panel(e, "Backdrop", canvas, palette::kText)->GetComponent<ui::Image>()->sprite =
+      art::LandscapeSprite();
+  engine::GameObject* panel = kit::Stretch(kit::Object(e, "LevelPanel", canvas));
   select->levelpanel = panel;
-  select->loadingscreen = kit::Object(e, "LoadingScreen", canvas, false);
-  kit::Label(e, "LoadingText", select->loadingscreen.get(), "Loading...");
-  kit::Button(e, "BackButton", panel, *select, "Back");
+  BuildTopBar(e, panel, *select);
 
-  engine::GameObject* chooser = kit::Object(e, "LvlMode", panel);
+  engine::GameObject* chooser = kit::Stretch(kit::Object(e, "LvlMode", panel));
   select->LvlMode = chooser;
   int level = 1;
-  for (const Group& g : kGroups) {
-    kit::Button(e, g.chooser, chooser, *select, g.handler);
-    engine::GameObject* grid = kit::Object(e, g.grid, panel, false);
-    select->*g.field = grid;
-    for (int k = 0; k < kLevelsPerGroup; ++k, ++level) {
-      const std::string n = std::to_string(level);
-      ui::Button* b = kit::Button(e, "Level" + n + "Button", grid, *select, "Level" + n);
-      // Level 1 is always usable: it has neither an entry in Levels nor a lock.
-      if (level == 1) continue;
-      select->Levels.emplace_back(b);
-      select->Levellocks.emplace_back(kit::Object(e, "Lock" + n, &b->gameObject()));
-    }
+  for (int i = 0; i < 3; ++i) {
+    BuildChooserCard(e, chooser, *select, kGroups[i], i, level);
+    BuildGrid(e, panel, chooser, *select, kGroups[i], level);
   }
+  BuildLoadingPanel(e, canvas, *select);
 }
 
 }  // namespace content

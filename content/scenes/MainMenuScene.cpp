@@ -1,16 +1,193 @@
-// The main menu, "LevelScene".
+// The main menu, "LevelScene": the yard with the player's truck turning on its
+// platform, the play and quick-ride buttons, the coin counter, the music switch
+// and volume, rate, more, store and share buttons, more-games tiles, the quick
+// ride (colour) panel and the quit dialog.
+#include <string>
+
+#include "content/art/MusicTracks.h"
+#include "content/art/Palette.h"
+#include "content/art/Showroom.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShowTruck.h"
+#include "game/ads/MenuAds.h"
 #include "game/menus/SceneManager.h"
 #include "game/menus/Share.h"
 #include "game/menus/StoreLinks.h"
+#include "game/state/Keys.h"
 #include "platform/ui/Image.h"
 
 namespace content {
 
 namespace {
+
+using kit::Vec2;
+
 // The slider starts at full volume on every visit.
 constexpr float kInitialVolume = 1.0f;
+
+// The truck last chosen in the garage, the cargo truck before any choice.
+art::TruckLook TruckOfSave() {
+  const int car = engine::Prefs::GetInt(game::keys::Car);
+  return car >= 1 && car <= 4 ? static_cast<art::TruckLook>(car) : art::TruckLook::Cargo;
+}
+
+// The round buttons under the play buttons, each bound to one handler.
+struct RoundRow {
+  const char* name;
+  const char* icon;
+  render::Color color;
+  const char* label;
+};
+constexpr RoundRow kRoundButtons[] = {
+    {"RateUsButton", "star", palette::kGold, "RATE"},
+    {"MoreButton", "menu", palette::kSecondary, "MORE"},
+    {"StoreButton", "cart", palette::kGood, "STORE"},
+    {"ShareButton", "share", palette::kPurple, "SHARE"},
+};
+constexpr const char* kRoundHandlers[] = {"OnRateUsClick", "OnMoreBtnClick", "onStoreClick"};
+
+// The three more-games tiles at the bottom right.
+struct PromoRow {
+  const char* name;
+  const char* handler;
+  const char* icon;
+  render::Color color;
+};
+constexpr PromoRow kPromos[] = {
+    {"PromoButtonA", "PromoLinkA", "truck", {0.85f, 0.17f, 0.14f}},
+    {"PromoButtonB", "PromoLinkB", "box", {0.20f, 0.45f, 0.78f}},
+    {"PromoButtonC", "PromoLinkC", "fuel", {0.12f, 0.55f, 0.36f}},
+};
+
+void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneManager& menu,
+                    game::Share& share, game::StoreLinks& links, engine::GameObject& quit) {
+  // The logo at the top left.
+  engine::GameObject* logo =
+      kit::Pin(kit::Object(e, "Logo", main), kit::kTopLeft, {40, -26}, {520, 130});
+  kit::Caption(e, "LogoTitle",
+               kit::Pin(kit::Object(e, "LogoTitleBox", logo), kit::kTop, {0, 0}, {520, 84}),
+               "TRELVANE", 72, ui::TextAnchor::MiddleLeft);
+  kit::Caption(e, "LogoSubtitle",
+               kit::Pin(kit::Object(e, "LogoSubtitleBox", logo), kit::kBottom, {0, 0}, {520, 40}),
+               "CARGO TRUCK DRIVER", 28, ui::TextAnchor::MiddleLeft)
+      ->color = palette::kGold;
+
+  menu.score = kit::CoinCounter(e, main);
+
+  ui::Button* play = kit::FaceButton(e, "PlayButton", main, palette::kAction, "PLAY", 54, "play");
+  kit::Pin(&play->gameObject(), kit::kLeft, {40, 90}, {420, 120});
+  play->AddListener(menu, "onPlayClick");
+
+  ui::Button* colors =
+      kit::FaceButton(e, "ColorsButton", main, palette::kSecondary, "QUICK RIDE", 32, "flag");
+  kit::Pin(&colors->gameObject(), kit::kLeft, {40, -40}, {420, 90});
+  colors->AddListener(menu, "onbackClick");
+  // The menu's handler only shows the panel; the wiring brings the truck on
+  // show and puts the main panel away until the panel's back button.
+  kit::BindPanelSwitch(*colors, *menu.Truck, true);
+  kit::BindPanelSwitch(*colors, *main, false);
+
+  for (int i = 0; i < 4; ++i) {
+    const RoundRow& r = kRoundButtons[i];
+    engine::GameObject* slot = kit::Pin(kit::Object(e, std::string(r.name) + "Slot", main),
+                                        kit::kLeft, {40 + i * 108.0f, -160}, {96, 124});
+    ui::Button* b = kit::RoundButton(e, r.name, slot, r.color, r.icon);
+    kit::Pin(&b->gameObject(), kit::kTop, {0, 0}, {88, 88});
+    b->image()->sprite = ui::Sprite::FromShape(std::string(r.name) + "Face", "circle");
+    kit::Caption(e, "Label",
+                 kit::Pin(kit::Object(e, "LabelBox", slot), kit::kBottom, {0, 0}, {110, 30}),
+                 r.label, 20);
+    if (i < 3) {
+      b->AddListener(menu, kRoundHandlers[i]);
+    } else {
+      b->AddListener(share, "shareText");
+    }
+  }
+
+  // Music: the switch and the volume slider on one card at the bottom left.
+  engine::GameObject* music =
+      kit::Pin(kit::Object(e, "MusicCard", main), kit::kBottomLeft, {40, 30}, {470, 96});
+  auto* card = music->AddComponent<ui::Image>();
+  card->color = palette::kCard;
+  menu.sound = kit::Button(e, "MusicButton", music, menu, "onMusicOnOffClick");
+  kit::Pin(&menu.sound->gameObject(), kit::kLeft, {14, 0}, {72, 72});
+  menu.sound->image()->sprite = menu.soundOn;
+  menu.sound->image()->color = palette::kText;
+  kit::Caption(
+      e, "MusicLabel",
+      kit::Pin(kit::Object(e, "MusicLabelBox", music), kit::kTopLeft, {104, -8}, {300, 30}),
+      "MUSIC VOLUME", 20, ui::TextAnchor::MiddleLeft)
+      ->color = palette::kTextSoft;
+  menu.volumeSlider = kit::Slider(e, "VolumeSlider", music, kInitialVolume);
+  kit::Pin(&menu.volumeSlider->gameObject(), kit::kBottomLeft, {104, 14}, {340, 40});
+
+  // The quit dialog: no handler of the menu opens it, its button's wiring does.
+  ui::Button* exit = kit::RoundButton(e, "ExitButton", main, palette::kDanger, "close");
+  kit::Pin(&exit->gameObject(), kit::kBottomRight, {-28, 28}, {76, 76});
+  exit->image()->sprite = ui::Sprite::FromShape("ExitFace", "circle");
+  exit->AddListener(menu, "onExitClick");
+  kit::BindPanelSwitch(*exit, quit, true);
+
+  engine::GameObject* promos =
+      kit::Pin(kit::Object(e, "MoreGames", main), kit::kBottomRight, {-130, 24}, {330, 130});
+  kit::Caption(e, "MoreGamesLabel",
+               kit::Pin(kit::Object(e, "MoreGamesLabelBox", promos), kit::kTop, {0, 0}, {330, 30}),
+               "MORE TRUCK GAMES", 20)
+      ->color = palette::kTextSoft;
+  for (int i = 0; i < 3; ++i) {
+    const PromoRow& p = kPromos[i];
+    ui::Button* b = kit::RoundButton(e, p.name, promos, p.color, p.icon);
+    kit::Pin(&b->gameObject(), kit::kBottomLeft, {i * 112.0f, 0}, {96, 92});
+    b->AddListener(links, p.handler);
+  }
+}
+
+void BuildColorPanel(engine::Engine& e, engine::GameObject* colors, game::SceneManager& menu) {
+  engine::GameObject* card =
+      kit::Pin(kit::Object(e, "QuickRideCard", colors), kit::kLeft, {40, 0}, {470, 520});
+  card->AddComponent<ui::Image>()->color = palette::kCard;
+  kit::Caption(e, "QuickRideTitle",
+               kit::Pin(kit::Object(e, "QuickRideTitleBox", card), kit::kTop, {0, -30}, {430, 60}),
+               "QUICK RIDE", 48);
+  kit::Caption(e, "QuickRideText",
+               kit::Pin(kit::Object(e, "QuickRideTextBox", card), kit::kTop, {0, -110}, {400, 170}),
+               "Skip the garage and\ntake your truck\nstraight to the levels.", 28,
+               ui::TextAnchor::MiddleCenter, false)
+      ->color = palette::kTextSoft;
+  ui::Button* next =
+      kit::FaceButton(e, "ColorsNextButton", card, palette::kAction, "GO!", 44, "chevron-right");
+  kit::Pin(&next->gameObject(), kit::kBottom, {0, 130}, {380, 104});
+  next->AddListener(menu, "OnColorsPanelNextClick");
+  ui::Button* back =
+      kit::FaceButton(e, "ColorsBackButton", card, palette::kSecondary, "BACK", 30, "arrow-left");
+  kit::Pin(&back->gameObject(), kit::kBottom, {0, 30}, {380, 80});
+  back->AddListener(menu, "OnColorsPanelBackClick");
+}
+
+void BuildQuitDialog(engine::Engine& e, engine::GameObject* quit, game::SceneManager& menu) {
+  quit->AddComponent<ui::Image>()->color = palette::kDim;
+  kit::Stretch(quit);
+  engine::GameObject* card =
+      kit::Pin(kit::Object(e, "QuitCard", quit), kit::kCenter, {0, 0}, {640, 360});
+  card->AddComponent<ui::Image>()->color = palette::kCard;
+  kit::Caption(e, "QuitTitle",
+               kit::Pin(kit::Object(e, "QuitTitleBox", card), kit::kTop, {0, -28}, {600, 64}),
+               "LEAVING ALREADY?", 46);
+  kit::Caption(e, "QuitQuestion",
+               kit::Pin(kit::Object(e, "QuitQuestionBox", card), kit::kTop, {0, -110}, {580, 90}),
+               "Do you really want to quit?\nYour coins and levels are saved.", 28,
+               ui::TextAnchor::MiddleCenter, false)
+      ->color = palette::kTextSoft;
+  ui::Button* yes = kit::FaceButton(e, "YesButton", card, palette::kDanger, "QUIT", 34);
+  kit::Pin(&yes->gameObject(), kit::kBottomLeft, {40, 34}, {260, 92});
+  yes->AddListener(menu, "YesNoClick", 1);
+  ui::Button* no = kit::FaceButton(e, "NoButton", card, palette::kGood, "KEEP DRIVING", 30);
+  kit::Pin(&no->gameObject(), kit::kBottomRight, {-40, 34}, {260, 92});
+  no->AddListener(menu, "YesNoClick", 0);
+  no->AddListener(menu, "onExitBackClick");
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& e) {
@@ -18,14 +195,19 @@ void BuildMainMenuScene(engine::Engine& e) {
   auto* menu = manager->AddComponent<game::SceneManager>();
   auto* share = manager->AddComponent<game::Share>();
   auto* links = manager->AddComponent<game::StoreLinks>();
+  e.CreateObject("MenuAds")->AddComponent<game::MenuAds>();
 
   menu->audi = audio::AudioMixer::Create("MainMixer");
   menu->audi->ExposeParameter("Music", 0.0f, "Music");
   menu->volumeAudio = kit::Music(e, "MenuMusic", menu->audi);
-  menu->soundOn = ui::Sprite::FromShape("SoundOn", "sound-on");
+  menu->volumeAudio->clip = music::TuneFor(music::Screen::Menu);
+  menu->soundOn = ui::Sprite::FromShape("SoundOn", "sound");
   menu->soundOff = ui::Sprite::FromShape("SoundOff", "sound-off");
-  // The truck shown with the colour panel.
-  menu->Truck = kit::Object(e, "MenuTruck", nullptr, false);
+
+  engine::GameObject* platform = art::Showroom::Build(e);
+  const art::TruckLook look = TruckOfSave();
+  // The truck shown with the quick-ride panel, hidden until it opens.
+  menu->Truck = ShowTruck(e, look, "MenuTruck", platform, false).root;
 
   engine::GameObject* canvas = kit::Canvas(e, "MenuCanvas");
   engine::GameObject* main = kit::Object(e, "MainMenuPanel", canvas);
@@ -34,32 +216,14 @@ void BuildMainMenuScene(engine::Engine& e) {
   menu->MainMenuPanel = main;
   menu->ColorSelectionPanel = colors;
   menu->QuitPanel = quit;
+  // The same truck turns beside the main panel, and goes away with it.
+  ShowTruck(e, look, "ShowroomTruck", platform, true)
+      .root->transform()
+      .SetParent(&main->transform(), true);
 
-  menu->score = kit::Label(e, "Score", main, "0");
-  menu->volumeSlider = kit::Slider(e, "VolumeSlider", main, kInitialVolume);
-  kit::Button(e, "PlayButton", main, *menu, "onPlayClick");
-  ui::Button* colorsButton = kit::Button(e, "ColorsButton", main, *menu, "onbackClick");
-  kit::BindPanelSwitch(*colorsButton, *menu->Truck, true);
-  menu->sound = kit::Button(e, "MusicButton", main, *menu, "onMusicOnOffClick");
-  menu->sound->image()->sprite = menu->soundOn;
-  kit::Button(e, "RateUsButton", main, *menu, "OnRateUsClick");
-  kit::Button(e, "MoreButton", main, *menu, "OnMoreBtnClick");
-  kit::Button(e, "StoreButton", main, *menu, "onStoreClick");
-  kit::Button(e, "ShareButton", main, *share, "shareText");
-  kit::Button(e, "PromoButtonA", main, *links, "PromoLinkA");
-  kit::Button(e, "PromoButtonB", main, *links, "PromoLinkB");
-  kit::Button(e, "PromoButtonC", main, *links, "PromoLinkC");
-  // No handler of the menu opens the quit dialog; its button's wiring does.
-  ui::Button* exit = kit::Button(e, "ExitButton", main, *menu, "onExitClick");
-  kit::BindPanelSwitch(*exit, *quit, true);
-
-  kit::Button(e, "ColorsBackButton", colors, *menu, "OnColorsPanelBackClick");
-  kit::Button(e, "ColorsNextButton", colors, *menu, "OnColorsPanelNextClick");
-
-  kit::Label(e, "QuitQuestion", quit, "Do you want to quit?");
-  kit::Button(e, "YesButton", quit, *menu, "YesNoClick", 1);
-  ui::Button* no = kit::Button(e, "NoButton", quit, *menu, "YesNoClick", 0);
-  no->AddListener(*menu, "onExitBackClick");
+  BuildMainPanel(e, main, *menu, *share, *links, *quit);
+  BuildColorPanel(e, colors, *menu);
+  BuildQuitDialog(e, quit, *menu);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/SceneRegistry.h"
+#include "game/state/Keys.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 
@@ -17,6 +18,10 @@ inline constexpr double kFrame = 1.0 / 60;
 struct GameRun {
   engine::Engine engine;
   GameRun() {
+    // Offline and not a first run, so that the advert wrappers and the
+    // registration upload of the start-up scene, with no server here, stay quiet.
+    app().networkUp = false;
+    engine.prefs().SetInt(game::keys::FirstTime, 1);
     RegisterScenes(engine);
     engine.Begin();
   }

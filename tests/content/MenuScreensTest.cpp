@@ -1,0 +1,230 @@
+// The menus' content: what the start-up scene carries for the run, the layout
+// of every screen on three screen shapes, the four distinct trucks and their
+// paint, and the music of each screen.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "game/ads/APIManager.h"
+#include "game/ads/AdmobInt.h"
+#include "game/ads/AdmobVdo.h"
+#include "game/ads/Datamanager.h"
+#include "game/ads/FacebookAdManagerInt.h"
+#include "game/ads/FacebookadManagervideo.h"
+#include "game/ads/ServerDataManager.h"
+#include "game/ads/VistraIntAds.h"
+#include "game/ads/VistraVideoAds.h"
+#include "game/menus/SceneManager.h"
+#include "game/menus/gerragecontrol.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+
+namespace content {
+namespace {
+
+using testing_flow::GameRun;
+using testing_flow::kFrame;
+
+// Every registered service object of the run, by the class-wide field that holds it.
+std::vector<std::pair<const char*, bool>> Registered(engine::Engine& e) {
+  return {
+      {"Datamanager", bool(game::Datamanager::Instance.value())},
+      {"ServerDataManager", bool(game::ServerDataManager::Instance.value())},
+      // Registered only once the network is up; its object is kept all the same.
+      {"APIManager", e.FindObjectOfType<game::APIManager>() != nullptr},
+      {"FacebookAdManagerInt", bool(game::FacebookAdManagerInt::Instance())},
+      {"FacebookAdManagerInt1", bool(game::FacebookAdManagerInt1::Instance())},
+      {"AdmobInt", bool(game::AdmobInt::Instance())},
+      {"AdmobInt1", bool(game::AdmobInt1::Instance())},
+      {"Adxint", bool(game::Adxint::Instance())},
+      {"Adxint1", bool(game::Adxint1::Instance())},
+      {"VistraIntAds", bool(game::VistraIntAds::Instance())},
+      {"FacebookadManagervideo", bool(game::FacebookadManagervideo::instance.value())},
+      {"FacebookadManagervideo1", bool(game::FacebookadManagervideo1::instance.value())},
+      {"AdmobVdo", bool(game::AdmobVdo::Instance.value())},
+      {"AdmobVdo1", bool(game::AdmobVdo1::Instance.value())},
+      {"Adxvdo", bool(game::Adxvdo::Instance.value())},
+      {"Adxvdo1", bool(game::Adxvdo1::Instance.value())},
+      {"VistraVideoAds", bool(game::VistraVideoAds::Instance())},
+  };
+}
+
+TEST(StartupScene, ItsServiceObjectsServeTheWholeRun) {
+  GameRun run;
+  ASSERT_TRUE(run.SecondsUntil("LevelScene", 10));
+  // Through the main menu, the garage and level selection, into the level.
+  for (const char* scene : {"Garage", "LevelSelection", "Testing", "Loading", "LevelScene"}) {
+    run.Open(scene);
+    for (const auto& [name, alive] : Registered(run.engine))
+      EXPECT_TRUE(alive) << name << " is gone in " << scene;
+  }
+}
+
+struct ScreenShape {
+  int width, height;
+};
+constexpr ScreenShape kShapes[] = {{1280, 720}, {2400, 1080}, {1600, 720}};
+
+// Active buttons of the running scene (under the object named within, when
+// given) with their rectangles on that screen.
+std::vector<std::pair<ui::Button*, ui::Rect>> Buttons(engine::Engine& e, const ScreenShape& s,
+                                                      const char* within) {
+  std::vector<std::pair<ui::Button*, ui::Rect>> out;
+  const engine::GameObject* root = within ? engine::GameObject::Find(within) : nullptr;
+  for (ui::Button* b : e.FindObjectsOfType<ui::Button>()) {
+    if (root && !b->transform().IsChildOf(root->transform())) continue;
+    out.emplace_back(b, ui::ScreenRect(b->gameObject(), s.width, s.height));
+  }
+  return out;
+}
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// How each screen is opened: the scene, the presses that bring up a panel,
+// and the dialog whose buttons are the only ones reachable, if one is up.
+struct Screen {
+  const char* scene;
+  std::vector<const char*> presses;
+  const char* dialog = nullptr;
+};
+const Screen kScreens[] = {
+    {"LevelScene", {}},
+    {"LevelScene", {"ColorsButton"}},
+    {"LevelScene", {"ExitButton"}, "QuitPanel"},
+    {"Garage", {}},
+    {"Garage", {"Car3Button"}},
+    {"Garage", {"Car2Button", "BuyTruckButton"}, "LessCashPanel"},
+    {"LevelSelection", {}},
+    {"LevelSelection", {"CityButton"}},
+};
+
+TEST(MenuLayout, EveryButtonIsOnScreenBigEnoughAndClearOfTheOthers) {
+  for (const Screen& screen : kScreens) {
+    GameRun run;
+    run.Open(screen.scene);
+    for (const char* p : screen.presses) ASSERT_TRUE(run.Press(p)) << p;
+    run.engine.Step(kFrame);
+    for (const ScreenShape& s : kShapes) {
+      SCOPED_TRACE(std::string(screen.scene) + " +" + std::to_string(screen.presses.size()) +
+                   " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
+      const auto buttons = Buttons(run.engine, s, screen.dialog);
+      ASSERT_FALSE(buttons.empty());
+      const float minSide = 40.0f * s.height / 720.0f;  // a thumb's width on a phone
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [b, r] = buttons[i];
+        EXPECT_GE(r.min.x, 0) << b->ObjectName();
+        EXPECT_GE(r.min.y, 0) << b->ObjectName();
+        EXPECT_LE(r.max.x, s.width) << b->ObjectName();
+        EXPECT_LE(r.max.y, s.height) << b->ObjectName();
+        EXPECT_GE(std::min(r.width(), r.height()), minSide) << b->ObjectName();
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+          EXPECT_FALSE(Overlap(r, buttons[j].second))
+              << b->ObjectName() << " overlaps " << buttons[j].first->ObjectName();
+        }
+      }
+    }
+  }
+}
+
+// The part names of one truck model: its shape, told apart from the others.
+std::set<std::string> PartsOf(engine::GameObject& truck) {
+  std::set<std::string> names;
+  std::vector<engine::Transform*> todo{&truck.transform()};
+  while (!todo.empty()) {
+    engine::Transform* t = todo.back();
+    todo.pop_back();
+    if (t->gameObject().GetComponent<render::MeshFilter>()) names.insert(t->gameObject().name);
+    for (engine::Transform* c : t->children()) todo.push_back(c);
+  }
+  return names;
+}
+
+TEST(GarageTrucks, TheFourAreDistinctModelsAndOneShowsAtATime) {
+  GameRun run;
+  run.Open("Garage");
+  auto* garage = run.engine.FindObjectOfType<game::gerragecontrol>();
+  ASSERT_NE(garage, nullptr);
+  ASSERT_EQ(garage->Cars.size(), 4u);
+  std::vector<std::set<std::string>> shapes;
+  for (auto& car : garage->Cars) {
+    shapes.push_back(PartsOf(*car));
+    EXPECT_GE(shapes.back().size(), 20u) << car->name << " is too plain for a low-poly model";
+  }
+  for (std::size_t i = 0; i < shapes.size(); ++i)
+    for (std::size_t j = i + 1; j < shapes.size(); ++j)
+      EXPECT_NE(shapes[i], shapes[j]) << i << " and " << j;
+
+  const char* tiles[] = {"Car1Button", "Car2Button", "Car3Button", "Car4Button"};
+  for (int t = 0; t < 4; ++t) {
+    ASSERT_TRUE(run.Press(tiles[t]));
+    const engine::Vec3 before = garage->Cars[t]->transform().eulerAngles();
+    run.engine.Step(0.5);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(garage->Cars[k]->activeSelf(), k == t) << tiles[t];
+    EXPECT_NE(garage->Cars[t]->transform().eulerAngles(), before) << "the truck on show turns";
+  }
+}
+
+TEST(GarageTrucks, EachSwatchPaintsTheFirstTruckInItsOwnColour) {
+  GameRun run;
+  run.Open("Garage");
+  auto* garage = run.engine.FindObjectOfType<game::gerragecontrol>();
+  const char* swatches[] = {"RedButton",  "YellowButton",   "GreenButton",
+                            "BlueButton", "SeaGreenButton", "DesiButton"};
+  std::set<std::string> bodies;
+  for (const char* s : swatches) {
+    ASSERT_TRUE(run.Press(s)) << s;
+    auto* body = garage->TruckBody[0]->GetComponent<render::MeshRenderer>();
+    ui::Image* face = engine::GameObject::Find(s)->GetComponent<ui::Image>();
+    // The swatch shows the colour the body takes.
+    EXPECT_EQ(body->material()->color, face->color) << s;
+    bodies.insert(body->material()->name);
+  }
+  EXPECT_EQ(bodies.size(), 6u);
+}
+
+TEST(MenuMusic, EachScreenLoopsItsOwnTuneAtTheRunsVolume) {
+  std::set<std::string> tunes;
+  for (const char* scene : {"Startup", "LevelScene", "Garage", "LevelSelection", "Loading"}) {
+    GameRun run;
+    game::SceneManager::BgMusicVal = 0.25f;
+    run.Open(scene);
+    auto* music = run.engine.FindObjectOfType<audio::AudioSource>();
+    ASSERT_NE(music, nullptr) << scene;
+    ASSERT_NE(music->clip, nullptr) << scene;
+    EXPECT_TRUE(music->loop) << scene;
+    EXPECT_TRUE(music->isPlaying()) << scene;
+    EXPECT_GT(music->clip->length(), 4.0) << scene;
+    tunes.insert(music->clip->name);
+    float loudest = 0;
+    for (float v : music->clip->samples()) loudest = std::max(loudest, std::abs(v));
+    EXPECT_GT(loudest, 0.05f) << scene;
+    EXPECT_LE(loudest, 1.0f) << scene;
+    // The splash plays before the menu's slider has set a volume.
+    if (std::string(scene) != "Startup" && std::string(scene) != "LevelScene") {
+      EXPECT_FLOAT_EQ(music->volume, 0.25f) << scene;
+    }
+  }
+  EXPECT_EQ(tunes.size(), 5u);
+}
+
+TEST(MenuMusic, TheSwitchSilencesTheOtherScreensToo) {
+  GameRun run;
+  run.Open("LevelScene");
+  ASSERT_TRUE(run.Press("MusicButton"));
+  for (const char* scene : {"Garage", "LevelSelection", "Loading"}) {
+    run.Open(scene);
+    auto* music = run.engine.FindObjectOfType<audio::AudioSource>();
+    EXPECT_EQ(music->OutputGain(), 0.0f) << scene;
+  }
+}
+
+}  // namespace
+}  // namespace content
