@@ -216,7 +216,7 @@ TruckParts TruckModel::Build(engine::Engine& e, TruckLook look, const std::strin
   Builder b(e, name);
   TruckParts parts;
   engine::GameObject* root = e.CreateObject(name, parent ? &parent->transform() : nullptr);
-  // The parts hang under a model object shifted so that the truck's middle is
+  // The pieces hang under a model object shifted so that the truck's middle is
   // over the root: a truck on a turntable turns about its middle.
   parts.root = e.CreateObject("Model", &root->transform());
   parts.root->transform().SetLocalPosition({0, 0, 1.0f});

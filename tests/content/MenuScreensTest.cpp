@@ -134,7 +134,7 @@ TEST(MenuLayout, EveryButtonIsOnScreenBigEnoughAndClearOfTheOthers) {
   }
 }
 
-// The part names of one truck model: its shape, told apart from the others.
+// The piece names of one truck model: its shape, told apart from the others.
 std::set<std::string> PartsOf(engine::GameObject& truck) {
   std::set<std::string> names;
   std::vector<engine::Transform*> todo{&truck.transform()};
