@@ -83,7 +83,7 @@ CommandTable::CommandTable() {
   AddPrefsCommands(*this);
   AddWorldCommands(*this);
   AddPlayerCommands(*this);
-  AddInspectCommands(*this);
+  AddQueryCommands(*this);
 }
 
 void CommandTable::Add(std::string usage, bool query, Handler run) {

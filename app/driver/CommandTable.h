@@ -93,6 +93,6 @@ void AddRunCommands(CommandTable& table);
 void AddPrefsCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
 void AddPlayerCommands(CommandTable& table);
-void AddInspectCommands(CommandTable& table);
+void AddQueryCommands(CommandTable& table);
 
 }  // namespace driver

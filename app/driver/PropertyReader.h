@@ -8,7 +8,7 @@
 
 namespace driver {
 
-class Inspector {
+class PropertyReader {
  public:
   // The property's printed value; arg is the word after it, when there is one.
   // Throws CommandError for an unknown property or one the object does not have.

@@ -1,7 +1,7 @@
 // Inspection: get, static, value, screenshot.
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
-#include "app/driver/Inspector.h"
+#include "app/driver/PropertyReader.h"
 #include "app/driver/Numbers.h"
 #include "app/driver/Session.h"
 #include "app/driver/Targets.h"
@@ -16,7 +16,7 @@ bool IsPlain(engine::FieldKind k) {
 
 std::optional<Query> Get(Context& c, const Args& a) {
   engine::GameObject& g = Targets(c.session.run()).Resolve(a.Text(0), Reach::LiveOrInactive);
-  return Query{a.Echo(), Inspector::Read(g, a.Text(1), a.Has(2) ? &a.At(2) : nullptr)};
+  return Query{a.Echo(), PropertyReader::Read(g, a.Text(1), a.Has(2) ? &a.At(2) : nullptr)};
 }
 
 std::optional<Query> Static(Context& c, const Args& a) {
@@ -46,7 +46,7 @@ std::optional<Query> Value(Context& c, const Args& a) {
 
 }  // namespace
 
-void AddInspectCommands(CommandTable& t) {
+void AddQueryCommands(CommandTable& t) {
   t.Add("get TARGET PROPERTY [ARG]", true, Get);
   t.Add("static CLASS.FIELD", true, Static);
   t.Add("value CLASS.FIELD", true, Value);

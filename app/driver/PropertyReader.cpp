@@ -1,4 +1,4 @@
-#include "app/driver/Inspector.h"
+#include "app/driver/PropertyReader.h"
 
 #include <functional>
 #include <vector>
@@ -95,7 +95,7 @@ const std::vector<Property>& Properties() {
 
 }  // namespace
 
-std::string Inspector::Read(engine::GameObject& object, std::string_view property,
+std::string PropertyReader::Read(engine::GameObject& object, std::string_view property,
                             const Word* arg) {
   for (const Property& p : Properties()) {
     if (p.name != property) continue;
