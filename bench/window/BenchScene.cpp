@@ -29,7 +29,8 @@ namespace palette = window::palette;
 // ---- Noise for the textures and the hills ------------------------------------
 
 float Hash(int x, int y) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
@@ -91,8 +92,9 @@ std::shared_ptr<render::Material> Lit(const char* name, Color c) {
 }
 
 GameObject* Part(engine::Engine& e, GameObject* parent, const char* name,
-                 const std::shared_ptr<render::Mesh>& mesh, const std::shared_ptr<render::Material>& m,
-                 Vec3 at, Vec3 scale, Vec3 euler = {0, 0, 0}) {
+                 const std::shared_ptr<render::Mesh>& mesh,
+                 const std::shared_ptr<render::Material>& m, Vec3 at, Vec3 scale,
+                 Vec3 euler = {0, 0, 0}) {
   GameObject* g = e.CreateObject(name, parent ? &parent->transform() : nullptr);
   g->transform().SetLocalPosition(at);
   g->transform().SetLocalScale(scale);
@@ -111,7 +113,8 @@ GameObject* Truck(engine::Engine& e, const std::string& name, Color paint) {
   static const auto tyre = Lit("tyre", {0.07f, 0.07f, 0.08f});
   static const auto wood = Lit("bed", {0.45f, 0.33f, 0.22f});
   static const auto crate = Lit("crate", {0.70f, 0.52f, 0.30f});
-  static const auto lamp = render::Material::Create("lamp", render::ShaderKind::Unlit, {1.0f, 0.96f, 0.78f});
+  static const auto lamp =
+      render::Material::Create("lamp", render::ShaderKind::Unlit, {1.0f, 0.96f, 0.78f});
   const auto body = Lit("paint", paint);
   GameObject* t = e.CreateObject(name);
   t->tag = "Player";
@@ -124,7 +127,8 @@ GameObject* Truck(engine::Engine& e, const std::string& name, Color paint) {
   Part(e, t, "Windshield", box, glass, {0, 2.55f, 3.91f}, {2.15f, 0.95f, 0.06f});
   Part(e, t, "Grille", box, chrome, {0, 1.55f, 3.92f}, {1.7f, 0.7f, 0.05f});
   Part(e, t, "Bumper", box, chrome, {0, 0.95f, 3.95f}, {2.4f, 0.3f, 0.2f});
-  for (float x : {-0.85f, 0.85f}) Part(e, t, "Headlight", box, lamp, {x, 1.35f, 3.96f}, {0.36f, 0.24f, 0.04f});
+  for (float x : {-0.85f, 0.85f})
+    Part(e, t, "Headlight", box, lamp, {x, 1.35f, 3.96f}, {0.36f, 0.24f, 0.04f});
   Part(e, t, "Bed", box, wood, {0, 1.3f, -1.55f}, {2.4f, 0.22f, 5.0f});
   Part(e, t, "Crate", box, crate, {0, 1.96f, -0.15f}, {1.9f, 1.1f, 1.5f});
   Part(e, t, "Crate", box, crate, {-0.5f, 1.96f, -2.0f}, {1.0f, 1.1f, 1.6f});
@@ -164,8 +168,9 @@ struct Hud {
     t->color = color;
     return t;
   }
-  GameObject* Button(GameObject* parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, Color color,
-                     const char* icon, const char* caption = nullptr, bool interactable = true) {
+  GameObject* Button(GameObject* parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
+                     Color color, const char* icon, const char* caption = nullptr,
+                     bool interactable = true) {
     GameObject* g = Widget(parent, name, anchor, at, size, color);
     g->AddComponent<ui::Button>()->interactable = interactable;
     if (icon) {
@@ -173,7 +178,9 @@ struct Hud {
       Widget(g, "Icon", {0.5f, 0.5f}, {caption ? -size.x * 0.5f + side * 0.9f : 0, 3}, {side, side},
              palette::kText, icon);
     }
-    if (caption) Label(g, caption, static_cast<int>(size.y * 0.36f), ui::TextAnchor::MiddleCenter, true, palette::kText);
+    if (caption)
+      Label(g, caption, static_cast<int>(size.y * 0.36f), ui::TextAnchor::MiddleCenter, true,
+            palette::kText);
     return g;
   }
 };
@@ -191,34 +198,42 @@ void BuildHud(engine::Engine& e, BenchScene& s) {
 
   GameObject* coins = h.Widget(h.canvas, "Coins", topRight, {-28, -28}, {230, 64}, palette::kPanel);
   h.Widget(coins, "Coin", {0, 0.5f}, {14, 0}, {46, 46}, palette::kGold, "coin")
-      ->GetComponent<ui::UiRect>()->pivot = {0, 0.5f};
+      ->GetComponent<ui::UiRect>()
+      ->pivot = {0, 0.5f};
   h.Label(coins, "12,450", 30, ui::TextAnchor::MiddleRight, true, palette::kGold, 18);
 
   GameObject* fuel = h.Widget(h.canvas, "Fuel", topLeft, {128, -36}, {300, 58}, palette::kPanel);
   h.Widget(fuel, "Pump", {0, 0.5f}, {10, 0}, {38, 38}, palette::kText, "fuel")
-      ->GetComponent<ui::UiRect>()->pivot = {0, 0.5f};
-  GameObject* well = h.Widget(fuel, "Well", {1, 0.5f}, {-12, 0}, {230, 22}, palette::kTrack, "capsule");
-  GameObject* level2 = h.Widget(well, "Level", {0.5f, 0.5f}, {0, 0}, {230, 22}, palette::kGood, "capsule");
+      ->GetComponent<ui::UiRect>()
+      ->pivot = {0, 0.5f};
+  GameObject* well =
+      h.Widget(fuel, "Well", {1, 0.5f}, {-12, 0}, {230, 22}, palette::kTrack, "capsule");
+  GameObject* level2 =
+      h.Widget(well, "Level", {0.5f, 0.5f}, {0, 0}, {230, 22}, palette::kGood, "capsule");
   s.fuel = level2->GetComponent<ui::Image>();
   s.fuel->type = ui::ImageType::Filled;
   s.fuel->fillAmount = 0.65f;
 
-  GameObject* gauge = h.Widget(h.canvas, "Speedometer", bottom, {0, 20}, {210, 120}, palette::kPanel);
+  GameObject* gauge =
+      h.Widget(h.canvas, "Speedometer", bottom, {0, 20}, {210, 120}, palette::kPanel);
   s.speed = h.Label(gauge, "64", 58, ui::TextAnchor::UpperCenter, true, palette::kText, 6);
   h.Label(gauge, "km/h", 19, ui::TextAnchor::LowerCenter, false, {0.78f, 0.84f, 0.95f, 1}, 10);
 
   const Color glassy{0.1f, 0.13f, 0.2f, 0.55f};
   h.Button(h.canvas, "SteerLeft", left, {36, 36}, {150, 150}, glassy, "arrow-left");
   h.Button(h.canvas, "SteerRight", left, {206, 36}, {150, 150}, glassy, "arrow-right");
-  GameObject* brake = h.Widget(h.canvas, "Brake", right, {-190, 30}, {150, 120}, {0.9f, 0.92f, 0.95f, 0.95f}, "pedal-brake");
+  GameObject* brake = h.Widget(h.canvas, "Brake", right, {-190, 30}, {150, 120},
+                               {0.9f, 0.92f, 0.95f, 0.95f}, "pedal-brake");
   brake->AddComponent<ui::Button>();
-  GameObject* gas = h.Widget(h.canvas, "Gas", right, {-36, 30}, {112, 190}, {0.9f, 0.92f, 0.95f, 0.95f}, "pedal-gas");
+  GameObject* gas = h.Widget(h.canvas, "Gas", right, {-36, 30}, {112, 190},
+                             {0.9f, 0.92f, 0.95f, 0.95f}, "pedal-gas");
   gas->AddComponent<ui::Button>();
 
   h.Button(h.canvas, "Camera", {1, 0.5f}, {-30, 150}, {84, 84}, palette::kSecondary, "camera");
   h.Button(h.canvas, "Lights", {1, 0.5f}, {-30, 50}, {84, 84}, palette::kSecondary, "headlight");
   h.Button(h.canvas, "Restart", {1, 0.5f}, {-30, -50}, {84, 84}, palette::kDanger, "restart");
-  h.Button(h.canvas, "Unload", {0, 0.5f}, {30, 20}, {220, 76}, palette::kAction, "box", "UNLOAD", false);
+  h.Button(h.canvas, "Unload", {0, 0.5f}, {30, 20}, {220, 76}, palette::kAction, "box", "UNLOAD",
+           false);
   h.Button(h.canvas, "Horn", {0, 0.5f}, {30, -70}, {220, 76}, palette::kGood, "truck", "HORN");
 }
 
@@ -292,8 +307,9 @@ void BuildTerrain(engine::Engine& e, const std::vector<Vec3>& road) {
     for (int x = 0; x < kPaint; ++x) {
       const float lx = kTerrainSize * (x + 0.5f) / kPaint, lz = kTerrainSize * (y + 0.5f) / kPaint;
       const float h = t->SampleHeightLocal(lx, lz);
-      const float slope = std::abs(t->SampleHeightLocal(lx + 4, lz) - t->SampleHeightLocal(lx - 4, lz)) / 8 +
-                          std::abs(t->SampleHeightLocal(lx, lz + 4) - t->SampleHeightLocal(lx, lz - 4)) / 8;
+      const float slope =
+          std::abs(t->SampleHeightLocal(lx + 4, lz) - t->SampleHeightLocal(lx - 4, lz)) / 8 +
+          std::abs(t->SampleHeightLocal(lx, lz + 4) - t->SampleHeightLocal(lx, lz - 4)) / 8;
       float roadY = 0;
       const float d = ToRoad(road, lx + kTerrainOrigin.x, lz + kTerrainOrigin.z, roadY);
       const float rock = std::clamp((slope - 0.25f) * 4.0f, 0.0f, 1.0f);
@@ -303,10 +319,14 @@ void BuildTerrain(engine::Engine& e, const std::vector<Vec3>& road) {
       const float sum = grass + rock + snow + dirt;
       t->SetWeights(x, y, {grass / sum, rock / sum, snow / sum, dirt / sum});
     }
-  t->SetLayers({render::TerrainLayer::Create("grass", NoiseTexture("grass", {0.33f, 0.55f, 0.22f}, 0.5f), {12, 12}),
-                render::TerrainLayer::Create("rock", NoiseTexture("rock", {0.52f, 0.5f, 0.47f}, 0.7f), {9, 9}),
-                render::TerrainLayer::Create("snow", NoiseTexture("snow", {0.92f, 0.94f, 0.98f}, 0.12f), {15, 15}),
-                render::TerrainLayer::Create("dirt", NoiseTexture("dirt", {0.5f, 0.4f, 0.28f}, 0.5f), {8, 8})});
+  t->SetLayers({render::TerrainLayer::Create(
+                    "grass", NoiseTexture("grass", {0.33f, 0.55f, 0.22f}, 0.5f), {12, 12}),
+                render::TerrainLayer::Create(
+                    "rock", NoiseTexture("rock", {0.52f, 0.5f, 0.47f}, 0.7f), {9, 9}),
+                render::TerrainLayer::Create(
+                    "snow", NoiseTexture("snow", {0.92f, 0.94f, 0.98f}, 0.12f), {15, 15}),
+                render::TerrainLayer::Create(
+                    "dirt", NoiseTexture("dirt", {0.5f, 0.4f, 0.28f}, 0.5f), {8, 8})});
 }
 
 void BuildRoad(engine::Engine& e, const std::vector<Vec3>& line) {
@@ -365,8 +385,10 @@ BenchScene BenchScene::Build(engine::Engine& e) {
 
   BuildTerrain(e, s.road);
   BuildRoad(e, s.road);
-  const Color paints[] = {{0.85f, 0.16f, 0.12f}, {0.12f, 0.42f, 0.85f}, {0.98f, 0.74f, 0.1f}, {0.2f, 0.68f, 0.3f}};
-  for (int i = 0; i < 4; ++i) s.trucks.push_back(Truck(e, "Truck" + std::to_string(i + 1), paints[i]));
+  const Color paints[] = {
+      {0.85f, 0.16f, 0.12f}, {0.12f, 0.42f, 0.85f}, {0.98f, 0.74f, 0.1f}, {0.2f, 0.68f, 0.3f}};
+  for (int i = 0; i < 4; ++i)
+    s.trucks.push_back(Truck(e, "Truck" + std::to_string(i + 1), paints[i]));
   s.camera = e.CreateObject("Main Camera");
   auto* cam = s.camera->AddComponent<render::Camera>();
   cam->fieldOfView = 55;
@@ -380,7 +402,9 @@ void BenchScene::Animate(double seconds) {
   constexpr double kStart = 120.0, kSpeed = 9.0, kGap = 26.0;
   for (std::size_t i = 0; i < trucks.size(); ++i) {
     Vec3 forward;
-    const Vec3 p = Along(road, kStart + seconds * kSpeed + kGap * static_cast<double>(trucks.size() - 1 - i), forward);
+    const Vec3 p =
+        Along(road, kStart + seconds * kSpeed + kGap * static_cast<double>(trucks.size() - 1 - i),
+              forward);
     trucks[i]->transform().SetPosition(p);
     trucks[i]->transform().LookAt(p + forward);
   }

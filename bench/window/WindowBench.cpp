@@ -23,7 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point kLaunch = Clock::now();  // as the program's statics start
 
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double Since(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -44,23 +46,27 @@ int main(int argc, char** argv) {
     const bool more = i + 1 < argc;
     if (a == "--frames" && more) {
       frames = std::max(1, std::atoi(argv[++i]));
-    } else if (a == "--size" && more && std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
+    } else if (a == "--size" && more &&
+               std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
     } else if (a == "--screenshot" && more) {
       screenshot = argv[++i];
     } else if (a == "--overlay") {
       overlay = true;
     } else {
-      std::cerr << "usage: bench_window [--frames N] [--size WxH] [--screenshot FILE] [--overlay]\n";
+      std::cerr
+          << "usage: bench_window [--frames N] [--size WxH] [--screenshot FILE] [--overlay]\n";
       return 2;
     }
   }
   try {
     std::unique_ptr<engine::Engine> run;
     window::GameWindow w(options);
+    const double opened = Since(kLaunch);
     run = std::make_unique<engine::Engine>();
     bench::BenchScene scene;
     run->AddScene(0, "Bench", [&](engine::Engine& e) { scene = bench::BenchScene::Build(e); });
     run->Begin();
+    const double built = Since(kLaunch);
     w.Attach(*run);
     if (overlay) {
       w.drawer().overlay().Toggle();
@@ -99,15 +105,16 @@ int main(int argc, char** argv) {
       return seconds(b.ru_utime) + seconds(b.ru_stime) - seconds(a.ru_utime) - seconds(a.ru_stime);
     };
     const double cpu = busy(before, usage), mainCpu = busy(mainBefore, mainUsage);
-    std::printf("window benchmark: %dx%d on the %s video driver, %d frames uncapped\n", width, height,
-                w.gl().driver(), frames);
+    std::printf("window benchmark: %dx%d on the %s video driver, %d frames uncapped\n", width,
+                height, w.gl().driver(), frames);
     std::printf("  frames per second   %8.1f\n", frames / total);
     std::printf("  median frame        %8.3f ms\n", median);
     std::printf("  95th percentile     %8.3f ms  (%.2fx the median)\n", p95, p95 / median);
     std::printf("  processor time      %8.3f ms a frame, all threads (%.3f ms on the main one)\n",
                 cpu * 1000.0 / frames, mainCpu * 1000.0 / frames);
     std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
-    std::printf("  first frame         %8.3f s after launch\n", first);
+    std::printf("  first frame         %8.3f s after launch (window open %.3f, scene built %.3f)\n",
+                first, opened, built);
     std::printf("  draw calls %d, triangles %ld\n", w.drawer().scene().stats().drawCalls,
                 w.drawer().scene().stats().triangles);
     w.Detach();

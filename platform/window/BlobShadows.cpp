@@ -37,7 +37,8 @@ bool LocalFootprint(const engine::GameObject& body, engine::Vec3& lo, engine::Ve
     for (int k = 0; k < 8; ++k) {
       const engine::Vec3 corner(k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
                                 k & 4 ? b.max.z : b.min.z);
-      const engine::Vec3 local = bt.InverseTransformPoint(engine::Vec3(toWorld * engine::Vec4(corner, 1)));
+      const engine::Vec3 local =
+          bt.InverseTransformPoint(engine::Vec3(toWorld * engine::Vec4(corner, 1)));
       lo = glm::min(lo, local);
       hi = glm::max(hi, local);
       any = true;
@@ -63,7 +64,8 @@ void BlobShadows::Draw(const engine::Engine& e, const engine::Mat4& viewProj,
         engine::Vec3 lo, hi;
         if (!LocalFootprint(g, lo, hi)) return;
         const engine::Vec3 size = hi - lo;
-        if (size.x < kMinSize || size.z < kMinSize || size.x > kMaxSize || size.z > kMaxSize) return;
+        if (size.x < kMinSize || size.z < kMinSize || size.x > kMaxSize || size.z > kMaxSize)
+          return;
         if (!begun) {
           program_.Use();
           program_.Set("uViewProj", viewProj);

@@ -6,8 +6,9 @@
 namespace window {
 namespace {
 
-// Latin with its accents, and the punctuation games print (dashes, quotes, ellipsis).
-const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2026, 0x20AC, 0x20AC,
+// Latin with its accents, and the signs games print (dashes, quotes, ellipsis,
+// the euro, arrows and stars).
+const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2026, 0x20AC, 0x20AC,
                            0x2190, 0x2193, 0x2605, 0x2606, 0};
 
 bool ReadFile(const char* path, std::vector<char>& out) {
@@ -33,10 +34,12 @@ void FontSet::Load(ImFontAtlas& atlas) {
   for (int i = 0; i < kSizes; ++i) {
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;  // one copy of each file serves every size
-    cfg.OversampleH = kBakedSizes[i] < 30 ? 2 : 1;
+    // Labels are drawn at whole pixels, so glyphs need no sub-pixel copies.
+    cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    regular_[i] = atlas.AddFontFromMemoryTTF(regularData_.data(), static_cast<int>(regularData_.size()),
-                                             kBakedSizes[i], &cfg, kRanges);
+    cfg.PixelSnapH = true;
+    regular_[i] = atlas.AddFontFromMemoryTTF(
+        regularData_.data(), static_cast<int>(regularData_.size()), kBakedSizes[i], &cfg, kRanges);
     bold_[i] = atlas.AddFontFromMemoryTTF(boldData_.data(), static_cast<int>(boldData_.size()),
                                           kBakedSizes[i], &cfg, kRanges);
   }

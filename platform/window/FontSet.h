@@ -14,7 +14,7 @@ class FontSet {
  public:
   static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  static constexpr float kBakedSizes[] = {15.0f, 22.0f, 32.0f, 46.0f, 66.0f};
+  static constexpr float kBakedSizes[] = {16.0f, 24.0f, 36.0f, 54.0f};
 
   // Adds the fonts to the atlas (before it is built).
   void Load(ImFontAtlas& atlas);

@@ -13,7 +13,9 @@
 namespace window {
 namespace {
 
-ImVec4 V(const render::Color& c, float a = -1) { return {c.r, c.g, c.b, a < 0 ? c.a : a}; }
+ImVec4 V(const render::Color& c, float a = -1) {
+  return {c.r, c.g, c.b, a < 0 ? c.a : a};
+}
 
 // The overlay in the game's colours, so even the debug view looks of a piece.
 void Style() {
@@ -79,7 +81,8 @@ void FrameDrawer::Draw(engine::Engine& e, const PointerDispatcher& pointers, int
                        double dt) {
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+  io.DisplaySize = {static_cast<float>(std::max(width, 1)),
+                    static_cast<float>(std::max(height, 1))};
   io.DeltaTime = static_cast<float>(dt > 1e-5 ? dt : 1e-5);
   FeedMouse(e.input(), height);
   ImGui_ImplOpenGL3_NewFrame();

@@ -22,8 +22,7 @@ class FrameDrawer {
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
 
-  void Draw(engine::Engine& e, const PointerDispatcher& pointers, int width, int height,
-            double dt);
+  void Draw(engine::Engine& e, const PointerDispatcher& pointers, int width, int height, double dt);
   DebugOverlay& overlay() { return overlay_; }
   // True when the overlay took the mouse in the last frame (the game must not).
   bool overlayWantsMouse() const;

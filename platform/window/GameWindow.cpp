@@ -34,7 +34,9 @@ GameWindow::~GameWindow() {
   if (current == this) current = nullptr;
 }
 
-GameWindow* GameWindow::Current() { return current; }
+GameWindow* GameWindow::Current() {
+  return current;
+}
 
 void GameWindow::Attach(engine::Engine& run) {
   Detach();
@@ -111,7 +113,9 @@ void GameWindow::DrawFrame() {
   drawer_->Draw(*run_, pointers_, w, h, dt);
 }
 
-void GameWindow::Present() { gl_.Swap(); }
+void GameWindow::Present() {
+  gl_.Swap();
+}
 
 Picture GameWindow::LastFrame() {
   gl_.MakeCurrent();
@@ -129,7 +133,9 @@ Picture GameWindow::Capture() {
   return ReadFramebuffer(w, h);
 }
 
-void GameWindow::Screenshot(const std::string& path) { WritePng(Capture(), path); }
+void GameWindow::Screenshot(const std::string& path) {
+  WritePng(Capture(), path);
+}
 
 void Screenshot(const std::string& path) {
   GameWindow* w = GameWindow::Current();

@@ -48,7 +48,9 @@ GlProgram::GlProgram(std::string name, std::string_view vertex, std::string_view
   }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+  glDeleteProgram(id_);
+}
 
 GLuint GlProgram::Compile(GLenum stage, std::string_view source) {
   const GLuint s = glCreateShader(stage);

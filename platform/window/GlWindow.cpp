@@ -34,8 +34,8 @@ GlWindow::GlWindow(const WindowOptions& options) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.width <= 0 || options.height <= 0) {
     SDL_QuitSubSystem(kSubsystems);
-    throw WindowError("a window needs a positive size, not " + std::to_string(options.width) +
-                      "x" + std::to_string(options.height));
+    throw WindowError("a window needs a positive size, not " + std::to_string(options.width) + "x" +
+                      std::to_string(options.height));
   }
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
@@ -78,9 +78,13 @@ void GlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
-void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void GlWindow::MakeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
 
 const char* GlWindow::driver() const {
   const char* d = SDL_GetCurrentVideoDriver();

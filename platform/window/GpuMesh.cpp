@@ -7,18 +7,14 @@
 namespace window {
 namespace {
 
-struct Vertex {
-  float position[3];
-  float normal[3];
-  float uv[2];
-  float color[4];
-};
+using Vertex = GpuMesh::Vertex;
 
 std::vector<engine::Vec3> SmoothNormals(const render::Mesh& m) {
   std::vector<engine::Vec3> normals(m.positions.size(), engine::Vec3(0.0f));
   for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
     const std::uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
-    const engine::Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+    const engine::Vec3 n =
+        glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
     normals[a] += n;
     normals[b] += n;
     normals[c] += n;
@@ -52,23 +48,40 @@ GpuMesh::GpuMesh(const render::Mesh& mesh) : bounds_(mesh.bounds()) {
     const render::Color c = mesh.colors.empty() ? render::Color::white : mesh.colors[i];
     v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
   }
-  indexCount_ = static_cast<GLsizei>(mesh.indices.size());
+  CreateBuffers();
+  Upload(vertices, mesh.indices, false);
+}
+
+GpuMesh::GpuMesh() {
+  CreateBuffers();
+}
+
+void GpuMesh::CreateBuffers() {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-               vertices.data(), GL_STATIC_DRAW);
   glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
   Attribute(GlProgram::kPosition, 3, offsetof(Vertex, position));
   Attribute(GlProgram::kNormal, 3, offsetof(Vertex, normal));
   Attribute(GlProgram::kUv, 2, offsetof(Vertex, uv));
   Attribute(GlProgram::kColor, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
+}
+
+void GpuMesh::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                     bool everyFrame) {
+  const GLenum usage = everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+               vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               usage);
+  glBindVertexArray(0);
+  indexCount_ = static_cast<GLsizei>(indices.size());
 }
 
 GpuMesh::~GpuMesh() {
@@ -83,19 +96,21 @@ void GpuMesh::Draw() const {
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
-void GpuMesh::Bind() const { glBindVertexArray(vao_); }
+void GpuMesh::Bind() const {
+  glBindVertexArray(vao_);
+}
 
 void GpuMesh::DrawRange(GLsizei first, GLsizei count) const {
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+  glDrawElements(
+      GL_TRIANGLES, count, GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
 }
 
 const GpuMesh* MeshCache::Get(const std::shared_ptr<render::Mesh>& mesh) {
   if (!mesh || mesh->indices.empty()) return nullptr;
   Entry& e = entries_[mesh.get()];
   const bool same = e.gpu && e.source.lock() == mesh && e.positions == mesh->positions.data() &&
-                    e.indices == mesh->indices.data() &&
-                    e.vertexCount == mesh->positions.size() &&
+                    e.indices == mesh->indices.data() && e.vertexCount == mesh->positions.size() &&
                     e.indexCount == mesh->indices.size();
   if (same) return e.gpu.get();
   e.source = mesh;

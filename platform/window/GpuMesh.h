@@ -14,8 +14,18 @@ namespace window {
 // position, normal, uv and colour, interleaved.
 class GpuMesh {
  public:
+  struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+  };
   // Missing normals are made smooth; missing uvs are 0 and missing colours white.
   explicit GpuMesh(const render::Mesh& mesh);
+  // An empty mesh whose contents are replaced every frame (merged small meshes).
+  GpuMesh();
+  void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+              bool everyFrame);
   ~GpuMesh();
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
@@ -28,6 +38,8 @@ class GpuMesh {
   const render::Bounds& bounds() const { return bounds_; }
 
  private:
+  void CreateBuffers();
+
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
   render::Bounds bounds_;

@@ -13,15 +13,15 @@ struct KeyBinding {
   Key key;
 };
 constexpr KeyBinding kKeys[] = {
-    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_R, Key::R},
-    {SDL_SCANCODE_L, Key::L},           {SDL_SCANCODE_C, Key::C},
-    {SDL_SCANCODE_P, Key::P},           {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_F3, Key::F3},         {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_R, Key::R},
+    {SDL_SCANCODE_L, Key::L},          {SDL_SCANCODE_C, Key::C},
+    {SDL_SCANCODE_P, Key::P},          {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_F3, Key::F3},        {SDL_SCANCODE_F11, Key::F11},
 };
 
 struct AxisBinding {
@@ -62,7 +62,9 @@ engine::Touch* FindTouch(engine::InputState& in, int finger) {
   return nullptr;
 }
 
-int Index(Key k) { return static_cast<int>(k); }
+int Index(Key k) {
+  return static_cast<int>(k);
+}
 
 }  // namespace
 
@@ -113,8 +115,10 @@ void InputTranslator::Down(engine::InputState& in, int finger, engine::Vec2 p) {
 
 void InputTranslator::Move(engine::InputState& in, int finger, engine::Vec2 p) {
   engine::Touch* t = FindTouch(in, finger);
-  if (!t || t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled) return;
-  if (std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.finger == finger; }))
+  if (!t || t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled)
+    return;
+  if (std::any_of(deferred_.begin(), deferred_.end(),
+                  [&](const Deferred& d) { return d.finger == finger; }))
     return;
   t->deltaPosition += p - t->position;
   t->position = p;
@@ -140,7 +144,8 @@ int InputTranslator::FingerId(SDL_FingerID sdl, bool allocate) {
   if (it != fingers_.end()) return it->second;
   if (!allocate) return -1;
   int id = 1;  // the smallest free one, as a phone numbers its fingers
-  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second == id; }))
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [&](const auto& kv) { return kv.second == id; }))
     ++id;
   fingers_.emplace(sdl, id);
   return id;
@@ -206,7 +211,8 @@ void InputTranslator::Handle(const SDL_Event& ev, engine::InputState& in) {
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       std::erase_if(controllers_, [&](SDL_GameController* c) {
-        const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == ev.cdevice.which;
+        const bool gone =
+            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == ev.cdevice.which;
         if (gone) SDL_GameControllerClose(c);
         return gone;
       });
@@ -244,7 +250,8 @@ void InputTranslator::EndEvents(engine::InputState& in, double dt) {
   const float step = kKeyTiltRate * static_cast<float>(dt);
   keyTilt_ += std::clamp(keyTarget - keyTilt_, -step, step);
   float x = keyTilt_;
-  if (const float stick = in.axes[static_cast<int>(engine::GamepadAxis::LeftX)]; stick != 0.0f) x = stick;
+  if (const float stick = in.axes[static_cast<int>(engine::GamepadAxis::LeftX)]; stick != 0.0f)
+    x = stick;
   if (rightDrag_) x = (in.mousePosition.x - width_ * 0.5f) / (width_ * 0.5f);
   x = std::clamp(x, -1.0f, 1.0f) * kMaxTilt;
   in.tilt = {x, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - x * x))};

@@ -21,7 +21,9 @@ class LitProgram {
 
   GlProgram& For(const SceneLighting& lighting);
   // Every variant built so far (uniforms that do not depend on lights go to all).
-  const std::map<std::pair<int, int>, std::unique_ptr<GlProgram>>& variants() const { return variants_; }
+  const std::map<std::pair<int, int>, std::unique_ptr<GlProgram>>& variants() const {
+    return variants_;
+  }
 
  private:
   std::string name_, vertex_, fragment_;

@@ -26,9 +26,10 @@ int RunWindowed(const WindowOptions& options,
     GameWindow window(options);
     run = startRun();
     window.Attach(*run);
-    const Clock::duration period =
-        options.fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.fps))
-                        : Clock::duration::zero();
+    const Clock::duration period = options.fps > 0
+                                       ? std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(1.0 / options.fps))
+                                       : Clock::duration::zero();
     double dt = 1.0 / (options.fps > 0 ? options.fps : 60);
     Clock::time_point last = Clock::now(), deadline = last + period;
     while (window.PollEvents() && !run->app().quitRequested()) {

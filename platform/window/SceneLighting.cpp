@@ -8,7 +8,9 @@
 namespace window {
 namespace {
 
-engine::Vec3 Rgb(const render::Color& c) { return {c.r, c.g, c.b}; }
+engine::Vec3 Rgb(const render::Color& c) {
+  return {c.r, c.g, c.b};
+}
 float Brightness(const render::Light& l) {
   return l.intensity * (l.color.r + l.color.g + l.color.b);
 }
@@ -22,12 +24,14 @@ SceneLighting SceneLighting::Gather(const engine::Engine& e, const render::Rende
   std::vector<render::Light*> lights;
   for (render::Light* l : e.FindObjectsOfType<render::Light>())
     if (l->enabled() && l->intensity > 0) lights.push_back(l);
-  std::stable_sort(lights.begin(), lights.end(), [](const render::Light* a, const render::Light* b) {
-    return Brightness(*a) > Brightness(*b);
-  });
+  std::stable_sort(lights.begin(), lights.end(),
+                   [](const render::Light* a, const render::Light* b) {
+                     return Brightness(*a) > Brightness(*b);
+                   });
   for (const render::Light* l : lights) {
     const engine::Vec3 color = Rgb(l->color) * l->intensity;
-    if (l->type == render::LightType::Directional && s.directionalCount < shaders::kMaxDirectionalLights) {
+    if (l->type == render::LightType::Directional &&
+        s.directionalCount < shaders::kMaxDirectionalLights) {
       s.directions[s.directionalCount] = glm::normalize(l->transform().forward());
       s.directionalColors[s.directionalCount++] = color;
     } else if (l->type == render::LightType::Point && s.pointCount < shaders::kMaxPointLights) {

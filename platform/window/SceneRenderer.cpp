@@ -18,18 +18,19 @@ constexpr long kPurgeEvery = 300;  // frames between sweeps of dead GPU copies
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : plainProgram_("mesh", shaders::kMeshVertex, "#define TEXTURED 0\n" + shaders::kMeshFragment),
-      texturedProgram_("textured mesh", shaders::kMeshVertex,
-                       "#define TEXTURED 1\n" + shaders::kMeshFragment),
-      missing_(render::Material::Create("missing", render::ShaderKind::Unlit, render::Color::magenta)) {}
+    : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      missing_(
+          render::Material::Create("missing", render::ShaderKind::Unlit, render::Color::magenta)) {}
 
-const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e, const std::shared_ptr<render::Mesh>& m) {
+const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e,
+                                     const std::shared_ptr<render::Mesh>& m) {
   if (!m || faulty_.contains(m.get())) return nullptr;
   try {
     return meshes_.Get(m);
   } catch (const std::exception& ex) {
     faulty_.insert(m.get());
-    const_cast<engine::Engine&>(e).log().Write(std::string("The renderer skips a mesh: ") + ex.what());
+    const_cast<engine::Engine&>(e).log().Write(std::string("The renderer skips a mesh: ") +
+                                               ex.what());
     return nullptr;
   }
 }
@@ -55,7 +56,7 @@ void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewPro
       continue;
     }
     const render::Material* m = r->materials.front() ? r->materials.front().get() : missing_.get();
-    const Item item{mesh, model, m, glm::distance(centre, eye)};
+    const Item item{mesh, f->mesh.get(), model, m, glm::distance(centre, eye)};
     (m->shader == render::ShaderKind::Transparent ? transparent_ : opaque_).push_back(item);
   }
   std::sort(opaque_.begin(), opaque_.end(),
@@ -65,34 +66,35 @@ void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewPro
 }
 
 void SceneRenderer::DrawItems(const std::vector<Item>& items, const engine::Mat4& viewProj,
-                              const SceneLighting& lighting) {
+                              const SceneLighting& lighting, bool batch) {
   if (items.empty()) return;
-  for (LitProgram* lit : {&plainProgram_, &texturedProgram_}) {
-    GlProgram& p = lit->For(lighting);
-    p.Use();
-    p.Set("uViewProj", viewProj);
-    p.Set("uTex", 0);
-    lighting.Apply(p);
-  }
+  GlProgram& p = meshProgram_.For(lighting);
+  p.Use();
+  p.Set("uViewProj", viewProj);
+  p.Set("uTex", 0);
+  lighting.Apply(p);
   glActiveTexture(GL_TEXTURE0);
-  const GlProgram* bound = nullptr;
-  for (const Item& it : items) {
-    const render::Material& m = *it.material;
-    const GLuint texture = textures_.Get(m.texture);
-    GlProgram& p = (texture == textures_.white() ? plainProgram_ : texturedProgram_).For(lighting);
-    if (&p != bound) {
-      p.Use();
-      bound = &p;
-    }
-    p.Set("uModel", it.model);
-    p.Set("uNormalMatrix", engine::Mat4(glm::inverseTranspose(glm::mat3(it.model))));
+  auto draw = [&](const render::Material& m, const GpuMesh& mesh, const engine::Mat4& model) {
+    p.Set("uModel", model);
+    p.Set("uNormalMatrix", engine::Mat4(glm::inverseTranspose(glm::mat3(model))));
     p.Set("uColor", m.color.ToVec4());
     p.Set("uUnlit", m.shader == render::ShaderKind::Unlit ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    it.mesh->Draw();
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    mesh.Draw();
     ++stats_.drawCalls;
-    stats_.triangles += it.mesh->indexCount() / 3;
+    stats_.triangles += mesh.indexCount() / 3;
+  };
+  batcher_.Clear();
+  for (const Item& it : items) {
+    if (batch && MeshBatcher::Accepts(*it.source)) {
+      batcher_.Add(*it.material, *it.source, it.model);
+    } else {
+      draw(*it.material, *it.mesh, it.model);
+    }
   }
+  // Merged vertices are in world space already.
+  batcher_.Flush(
+      [&](const render::Material& m, const GpuMesh& mesh) { draw(m, mesh, engine::Mat4(1.0f)); });
 }
 
 void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
@@ -112,8 +114,9 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   }
   const render::RenderSettings& rs = render::RenderSettings::Current();
   const bool sky = camera->clearFlags == render::CameraClear::Skybox && rs.skybox;
-  const render::Color bg =
-      camera->clearFlags == render::CameraClear::DepthOnly ? render::Color::black : camera->backgroundColor;
+  const render::Color bg = camera->clearFlags == render::CameraClear::DepthOnly
+                               ? render::Color::black
+                               : camera->backgroundColor;
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
   // The sky covers whatever the scene leaves, so only depth needs clearing then.
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -133,10 +136,9 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   glVertexAttrib4f(GlProgram::kColor, 1, 1, 1, 1);
 
   Collect(e, viewProj, eye);
-  DrawItems(opaque_, viewProj, lighting);
+  DrawItems(opaque_, viewProj, lighting, true);
   for (const render::Terrain* t : e.FindObjectsOfType<render::Terrain>()) {
     if (!t->enabled()) continue;
-    glDisable(GL_CULL_FACE);  // the chunks' skirts face both ways
     // Pushed back a little, so roads and marks laid on the ground win over it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
@@ -160,7 +162,7 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
 
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  DrawItems(transparent_, viewProj, lighting);
+  DrawItems(transparent_, viewProj, lighting, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);

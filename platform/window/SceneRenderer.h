@@ -10,6 +10,7 @@
 #include "platform/window/GlProgram.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/LitProgram.h"
+#include "platform/window/MeshBatcher.h"
 #include "platform/window/SkyDrawer.h"
 #include "platform/window/TerrainDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -38,22 +39,24 @@ class SceneRenderer {
  private:
   struct Item {
     const GpuMesh* mesh;
+    const render::Mesh* source;
     engine::Mat4 model;
     const render::Material* material;
     float distance;
   };
   void Collect(const engine::Engine& e, const engine::Mat4& viewProj, const engine::Vec3& eye);
+  // Opaque items may be merged into batches; transparent ones keep their order.
   void DrawItems(const std::vector<Item>& items, const engine::Mat4& viewProj,
-                 const SceneLighting& lighting);
+                 const SceneLighting& lighting, bool batch);
   const GpuMesh* MeshOf(const engine::Engine& e, const std::shared_ptr<render::Mesh>& mesh);
 
-  // Without a texture a surface skips the fetch.
-  LitProgram plainProgram_, texturedProgram_;
+  LitProgram meshProgram_;
   MeshCache meshes_;
   TextureCache textures_;
   TerrainDrawer terrain_;
   SkyDrawer sky_;
   BlobShadows blobs_;
+  MeshBatcher batcher_;
   std::vector<Item> opaque_, transparent_;
   std::set<const render::Mesh*> faulty_;  // reported once, then skipped
   std::shared_ptr<render::Material> missing_;

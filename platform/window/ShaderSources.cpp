@@ -36,7 +36,9 @@ vec3 Lighting(vec3 n, vec3 worldPos) {
 
 // 1 where the surface shows clear, 0 where fog hides it.
 float FogFactor(float dist) {
-  if (uFogMode == 1) return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (uFogMode == 1) {
+    return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  }
   if (uFogMode == 2) return exp(-uFogParams.x * dist);
   if (uFogMode == 3) { float k = uFogParams.x * dist; return exp(-k * k); }
   return 1.0;
@@ -83,11 +85,7 @@ in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-#if TEXTURED
   vec4 base = uColor * vColor * texture(uTex, vUv);
-#else
-  vec4 base = uColor * vColor;
-#endif
   fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
 }
 )";
@@ -174,7 +172,8 @@ out vec3 vRay;
 const int kColumns = 16;
 const int kRows = 24;
 void main() {
-  const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+  const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1),
+                                    ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
   int quad = gl_VertexID / 6;
   ivec2 cell = ivec2(quad % kColumns, quad / kColumns) + corners[gl_VertexID % 6];
   vec2 ndc = vec2(cell) / vec2(float(kColumns), float(kRows)) * 2.0 - 1.0;

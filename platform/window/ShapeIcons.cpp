@@ -68,7 +68,8 @@ void Star(const Pen& p, bool filled) {
   ImVec2 inner[5];
   for (int i = 0; i < 5; ++i) inner[i] = pts[i * 2 + 1];
   p.dl.AddConvexPolyFilled(inner, 5, p.col);
-  for (int i = 0; i < 5; ++i) p.dl.AddTriangleFilled(pts[(i * 2 + 9) % 10], pts[i * 2], pts[i * 2 + 1], p.col);
+  for (int i = 0; i < 5; ++i)
+    p.dl.AddTriangleFilled(pts[(i * 2 + 9) % 10], pts[i * 2], pts[i * 2 + 1], p.col);
 }
 
 void Arrow(const Pen& p, float angle) {
@@ -104,7 +105,9 @@ void Notes(const Pen& p) {
   p.Poly({{0.35f, 0.18f}, {0.87f, 0.08f}, {0.87f, 0.22f}, {0.35f, 0.32f}}, p.col);
 }
 
-void Slash(const Pen& p) { p.Line(0.12f, 0.12f, 0.88f, 0.88f, 0.1f, p.col); }
+void Slash(const Pen& p) {
+  p.Line(0.12f, 0.12f, 0.88f, 0.88f, 0.1f, p.col);
+}
 
 using Painter = std::function<void(const Pen&)>;
 struct Entry {
@@ -115,7 +118,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 const std::vector<Entry>& Table() {
   static const std::vector<Entry> table = {
-      {"triangle", [](const Pen& p) { p.Poly({{0.5f, 0.1f}, {0.92f, 0.88f}, {0.08f, 0.88f}}, p.col); }},
+      {"triangle",
+       [](const Pen& p) {
+         p.Poly({{0.5f, 0.1f}, {0.92f, 0.88f}, {0.08f, 0.88f}}, p.col);
+       }},
       {"arrow-right", [](const Pen& p) { Arrow(p, 0); }},
       {"arrow-down", [](const Pen& p) { Arrow(p, kPi / 2); }},
       {"arrow-left", [](const Pen& p) { Arrow(p, kPi); }},
@@ -143,7 +149,10 @@ const std::vector<Entry>& Table() {
          p.Circle(0.5f, 0.64f, 0.06f, p.dark);
          p.Box(0.475f, 0.64f, 0.525f, 0.78f, 0.0f, p.dark);
        }},
-      {"play", [](const Pen& p) { p.Poly({{0.24f, 0.1f}, {0.9f, 0.5f}, {0.24f, 0.9f}}, p.col); }},
+      {"play",
+       [](const Pen& p) {
+         p.Poly({{0.24f, 0.1f}, {0.9f, 0.5f}, {0.24f, 0.9f}}, p.col);
+       }},
       {"pause",
        [](const Pen& p) {
          p.Box(0.2f, 0.12f, 0.42f, 0.88f, 0.05f, p.col);
@@ -172,7 +181,11 @@ const std::vector<Entry>& Table() {
          p.Circle(0.5f, 0.5f, 0.13f, p.dark);
        }},
       {"music", [](const Pen& p) { Notes(p); }},
-      {"music-off", [](const Pen& p) { Notes(p); Slash(p); }},
+      {"music-off",
+       [](const Pen& p) {
+         Notes(p);
+         Slash(p);
+       }},
       {"sound",
        [](const Pen& p) {
          Speaker(p);
@@ -189,7 +202,8 @@ const std::vector<Entry>& Table() {
        [](const Pen& p) {
          p.Box(0.14f, 0.1f, 0.6f, 0.9f, 0.06f, p.col);
          p.Box(0.22f, 0.2f, 0.52f, 0.42f, 0.03f, p.dark);
-         p.Lines({{0.6f, 0.3f}, {0.8f, 0.42f}, {0.8f, 0.76f}, {0.88f, 0.8f}, {0.88f, 0.3f}}, 0.06f, p.col);
+         p.Lines({{0.6f, 0.3f}, {0.8f, 0.42f}, {0.8f, 0.76f}, {0.88f, 0.8f}, {0.88f, 0.3f}}, 0.06f,
+                 p.col);
          p.Box(0.08f, 0.84f, 0.66f, 0.94f, 0.02f, p.col);
        }},
       {"coin",
@@ -198,7 +212,10 @@ const std::vector<Entry>& Table() {
          p.Ring(0.5f, 0.5f, 0.33f, 0.06f, p.dark);
          p.Box(0.44f, 0.3f, 0.56f, 0.7f, 0.03f, p.dark);
        }},
-      {"check", [](const Pen& p) { p.Lines({{0.12f, 0.52f}, {0.4f, 0.8f}, {0.88f, 0.22f}}, 0.16f, p.col); }},
+      {"check",
+       [](const Pen& p) {
+         p.Lines({{0.12f, 0.52f}, {0.4f, 0.8f}, {0.88f, 0.22f}}, 0.16f, p.col);
+       }},
       {"close",
        [](const Pen& p) {
          p.Line(0.18f, 0.18f, 0.82f, 0.82f, 0.16f, p.col);
@@ -217,7 +234,8 @@ const std::vector<Entry>& Table() {
       {"truck",
        [](const Pen& p) {
          p.Box(0.04f, 0.24f, 0.62f, 0.7f, 0.04f, p.col);
-         p.Poly({{0.64f, 0.36f}, {0.82f, 0.36f}, {0.96f, 0.52f}, {0.96f, 0.7f}, {0.64f, 0.7f}}, p.col);
+         p.Poly({{0.64f, 0.36f}, {0.82f, 0.36f}, {0.96f, 0.52f}, {0.96f, 0.7f}, {0.64f, 0.7f}},
+                p.col);
          p.Poly({{0.7f, 0.42f}, {0.8f, 0.42f}, {0.88f, 0.52f}, {0.7f, 0.52f}}, p.dark);
          for (float x : {0.2f, 0.46f, 0.8f}) {
            p.Circle(x, 0.76f, 0.11f, p.col);
@@ -234,7 +252,8 @@ const std::vector<Entry>& Table() {
        [](const Pen& p) {
          p.Line(0.28f, 0.5f, 0.72f, 0.24f, 0.07f, p.col);
          p.Line(0.28f, 0.5f, 0.72f, 0.76f, 0.07f, p.col);
-         for (auto [x, y] : {std::pair{0.28f, 0.5f}, {0.72f, 0.24f}, {0.72f, 0.76f}}) p.Circle(x, y, 0.14f, p.col);
+         for (auto [x, y] : {std::pair{0.28f, 0.5f}, {0.72f, 0.24f}, {0.72f, 0.76f}})
+           p.Circle(x, y, 0.14f, p.col);
        }},
       {"trophy",
        [](const Pen& p) {
@@ -272,7 +291,8 @@ const std::vector<Entry>& Table() {
        [](const Pen& p) {
          p.Arc(0.36f, 0.5f, 0.26f, 90, 270, 0.1f, p.col);
          p.Line(0.36f, 0.24f, 0.36f, 0.76f, 0.1f, p.col);
-         for (float y : {0.26f, 0.5f, 0.74f}) p.Line(0.54f, y, 0.9f, y + (y - 0.5f) * 0.4f, 0.07f, p.col);
+         for (float y : {0.26f, 0.5f, 0.74f})
+           p.Line(0.54f, y, 0.9f, y + (y - 0.5f) * 0.4f, 0.07f, p.col);
        }},
       {"tilt",
        [](const Pen& p) {
@@ -332,7 +352,8 @@ bool DrawPlain(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32
     const int grooves = std::max(2, static_cast<int>(h / std::max(m * 0.16f, 1.0f)) - 1);
     for (int i = 1; i <= grooves; ++i) {
       const float y = a.y + h * i / (grooves + 1);
-      dl.AddRectFilled({a.x + w * 0.16f, y - m * 0.025f}, {b.x - w * 0.16f, y + m * 0.025f}, groove, m * 0.02f);
+      dl.AddRectFilled({a.x + w * 0.16f, y - m * 0.025f}, {b.x - w * 0.16f, y + m * 0.025f}, groove,
+                       m * 0.02f);
     }
   } else if (shape == "ring") {
     dl.AddCircle(c, m * 0.44f, col, std::clamp(static_cast<int>(m * 0.5f), 16, 64), m * 0.12f);
@@ -342,7 +363,8 @@ bool DrawPlain(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32
   return true;
 }
 
-constexpr std::string_view kPlain[] = {"square", "rounded", "capsule", "circle", "ring", "pedal-gas", "pedal-brake"};
+constexpr std::string_view kPlain[] = {"square", "rounded",   "capsule",    "circle",
+                                       "ring",   "pedal-gas", "pedal-brake"};
 
 }  // namespace
 

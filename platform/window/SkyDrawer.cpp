@@ -11,7 +11,9 @@ constexpr engine::Vec3 kZenith{0.24f, 0.46f, 0.82f};
 constexpr engine::Vec3 kHorizon{0.72f, 0.83f, 0.94f};
 constexpr engine::Vec3 kGround{0.42f, 0.45f, 0.44f};
 
-engine::Vec3 Rgb(const render::Color& c) { return {c.r, c.g, c.b}; }
+engine::Vec3 Rgb(const render::Color& c) {
+  return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -19,12 +21,14 @@ SkyDrawer::SkyDrawer() : program_("sky", shaders::kSkyVertex, shaders::kSkyFragm
   glGenVertexArrays(1, &vao_);
 }
 
-SkyDrawer::~SkyDrawer() { glDeleteVertexArrays(1, &vao_); }
+SkyDrawer::~SkyDrawer() {
+  glDeleteVertexArrays(1, &vao_);
+}
 
 SkyDrawer::Colors SkyDrawer::ColorsOf(const render::Material& sky,
                                       const render::RenderSettings& rs) {
-  const engine::Vec3 tint = sky.HasProperty("_Tint") ? Rgb(sky.GetColor("_Tint")) * 2.0f
-                                                     : engine::Vec3(1.0f);
+  const engine::Vec3 tint =
+      sky.HasProperty("_Tint") ? Rgb(sky.GetColor("_Tint")) * 2.0f : engine::Vec3(1.0f);
   const float exposure = sky.HasProperty("_Exposure") ? sky.GetFloat("_Exposure") : 1.0f;
   const engine::Vec3 k = Rgb(sky.color) * tint * exposure;
   Colors c{kZenith * k, kHorizon * k, kGround * k};

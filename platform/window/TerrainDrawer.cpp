@@ -11,28 +11,30 @@
 namespace window {
 namespace {
 
+void MixBytes(std::uint64_t& h, const void* p, std::size_t n) {
+  const auto* bytes = static_cast<const unsigned char*>(p);
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+}
+
 // A cheap fingerprint of a large array: its size, its address and a spread of
 // at most a few thousand of its values (the game shapes and paints terrains
 // when it builds them; a full hash every frame would cost more than it finds).
 template <class T>
-void Mix(std::uint64_t& h, const std::vector<T>& values) {
-  auto mix = [&h](const void* p, std::size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-  };
+void MixArray(std::uint64_t& h, const std::vector<T>& values) {
   const std::size_t size = values.size();
   const void* address = values.data();
-  mix(&size, sizeof size);
-  mix(&address, sizeof address);
+  MixBytes(h, &size, sizeof size);
+  MixBytes(h, &address, sizeof address);
   const std::size_t stride = std::max<std::size_t>(1, size / 4096);
-  for (std::size_t i = 0; i < size; i += stride) mix(&values[i], sizeof(T));
+  for (std::size_t i = 0; i < size; i += stride) MixBytes(h, &values[i], sizeof(T));
 }
 
 std::uint64_t Signature(const render::Terrain& t) {
   std::uint64_t h = 1469598103934665603ull;
-  Mix(h, t.heights());
-  Mix(h, t.weights());
-  Mix(h, std::vector<float>{t.width, t.length, t.height});
+  MixArray(h, t.heights());
+  MixArray(h, t.weights());
+  const float size[] = {t.width, t.length, t.height};
+  MixBytes(h, size, sizeof size);
   return h;
 }
 
@@ -90,9 +92,9 @@ void TerrainDrawer::BuildGrid(const render::Terrain& t, Cached& c) {
       m.positions[k] = {dx * i, y, dz * j};
       m.positions[k + points] = {dx * i, y - skirt, dz * j};
       // The slope from the neighbours on either side.
-      m.normals[k] = m.normals[k + points] = glm::normalize(
-          engine::Vec3((height(i - 1, j) - height(i + 1, j)) / (2 * dx), 1.0f,
-                       (height(i, j - 1) - height(i, j + 1)) / (2 * dz)));
+      m.normals[k] = m.normals[k + points] =
+          glm::normalize(engine::Vec3((height(i - 1, j) - height(i + 1, j)) / (2 * dx), 1.0f,
+                                      (height(i, j - 1) - height(i, j + 1)) / (2 * dz)));
       const render::PaintWeights w = WeightsAt(t, dx * i, dz * j);
       m.colors[k] = m.colors[k + points] = {w[0], w[1], w[2], w[3]};
     }
@@ -104,7 +106,8 @@ void TerrainDrawer::BuildGrid(const render::Terrain& t, Cached& c) {
   for (int cz = 0; cz < perSide; ++cz) {
     for (int cx = 0; cx < perSide; ++cx) {
       Chunk& ch = c.chunks[static_cast<std::size_t>(cz) * perSide + cx];
-      const int i0 = cx * kChunkCells, j0 = cz * kChunkCells, i1 = i0 + kChunkCells, j1 = j0 + kChunkCells;
+      const int i0 = cx * kChunkCells, j0 = cz * kChunkCells, i1 = i0 + kChunkCells,
+                j1 = j0 + kChunkCells;
       float lo = 1e30f, hi = -1e30f;
       for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
@@ -121,7 +124,8 @@ void TerrainDrawer::BuildGrid(const render::Terrain& t, Cached& c) {
         const float cellWidth = c.cellSize * s;
         for (int j = j0; j <= j1; ++j)
           for (int i = i0; i <= i1; ++i) {
-            const int ci = std::min(i0 + (i - i0) / s * s, i1 - s), cj = std::min(j0 + (j - j0) / s * s, j1 - s);
+            const int ci = std::min(i0 + (i - i0) / s * s, i1 - s),
+                      cj = std::min(j0 + (j - j0) / s * s, j1 - s);
             const float fx = static_cast<float>(i - ci) / s, fz = static_cast<float>(j - cj) / s;
             auto coarse = [&](auto value) {
               return (value(ci, cj) * (1 - fx) + value(ci + s, cj) * fx) * (1 - fz) +
@@ -139,12 +143,15 @@ void TerrainDrawer::BuildGrid(const render::Terrain& t, Cached& c) {
         for (int j = j0; j < j1; j += s)
           for (int i = i0; i < i1; i += s) {
             // Counter-clockwise seen from above, as the mesh builders wind.
-            const std::uint32_t a = at(i, j), b = at(i + s, j), cc = at(i + s, j + s), d = at(i, j + s);
+            const std::uint32_t a = at(i, j), b = at(i + s, j), cc = at(i + s, j + s),
+                                d = at(i, j + s);
             m.indices.insert(m.indices.end(), {a, d, cc, a, cc, b});
           }
-        // Skirts: a curtain down from each edge (drawn without face culling).
+        // Skirts: a curtain down from each edge, facing both ways, so that the
+        // grid can be drawn with its back faces culled.
         auto curtain = [&](std::uint32_t p, std::uint32_t q) {
-          m.indices.insert(m.indices.end(), {p, q, q + below, p, q + below, p + below});
+          m.indices.insert(m.indices.end(), {p, q, q + below, p, q + below, p + below, q, p,
+                                             q + below, q + below, p, p + below});
         };
         for (int i = i0; i < i1; i += s) {
           curtain(at(i + s, j0), at(i, j0));
@@ -217,7 +224,9 @@ long TerrainDrawer::Draw(const render::Terrain& t, const engine::Mat4& viewProj,
     const Chunk& ch = *chunk;
     // The coarsest level whose error looks smaller than a few pixels from here.
     int level = 0;
-    while (level + 1 < kLevels && ch.error[level + 1] * pixelsPerRadian / distance < kMaxErrorPixels) ++level;
+    while (level + 1 < kLevels &&
+           ch.error[level + 1] * pixelsPerRadian / distance < kMaxErrorPixels)
+      ++level;
     GlProgram& p = (distance < kDetailFar ? detailed_ : flat_).For(lighting);
     if (&p != bound) {
       p.Use();

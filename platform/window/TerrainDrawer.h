@@ -31,7 +31,7 @@ class TerrainDrawer {
   static constexpr int kChunkCells = 16;
   // Grids larger than this many cells a side are drawn at this resolution.
   static constexpr int kMaxCells = 256;
-  static constexpr int kLevels = 4;  // every 1, 2, 4 or 8 cells
+  static constexpr int kLevels = 5;  // every 1, 2, 4, 8 or 16 cells
   // A coarser level is drawn once its error would show smaller than this.
   static constexpr float kMaxErrorPixels = 6.0f;
   // Near the camera the layers' textures show; between these distances (metres)

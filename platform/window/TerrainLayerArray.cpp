@@ -17,16 +17,18 @@ void TerrainLayerArray::Update(const std::vector<std::shared_ptr<render::Terrain
     const render::TerrainLayer* layer = layers[i].get();
     if (!layer) continue;
     const engine::Vec2 tile = glm::max(layer->tileSize, engine::Vec2(0.01f));
-    now[i] = {layer, nullptr, {1.0f / tile.x, 1.0f / tile.y, layer->tileOffset.x, layer->tileOffset.y}};
+    now[i] = {
+        layer, nullptr, {1.0f / tile.x, 1.0f / tile.y, layer->tileOffset.x, layer->tileOffset.y}};
     if (render::Texture* t = layer->diffuseTexture.get()) {
       textures[i] = t;
       now[i].pixels = t->pixels().data();
       size = std::max({size, t->width(), t->height()});
     }
   }
-  const bool same = built_ && std::equal(now.begin(), now.end(), seen_.begin(), [](const Seen& a, const Seen& b) {
-    return a.layer == b.layer && a.pixels == b.pixels && a.tile == b.tile;
-  });
+  const bool same =
+      built_ && std::equal(now.begin(), now.end(), seen_.begin(), [](const Seen& a, const Seen& b) {
+        return a.layer == b.layer && a.pixels == b.pixels && a.tile == b.tile;
+      });
   if (same) return;
   seen_ = now;
   built_ = true;

@@ -42,8 +42,8 @@ GLuint TextureCache::Get(const std::shared_ptr<render::Texture>& texture, Wrap w
   e.source = texture;
   e.pixels = pixels.data();
   e.bytes = pixels.size();
-  e.id = UploadTexture(texture->width(), texture->height(), pixels.data(), wrap == Wrap::Repeat,
-                       true);
+  e.id =
+      UploadTexture(texture->width(), texture->height(), pixels.data(), wrap == Wrap::Repeat, true);
   double sum[4] = {0, 0, 0, 0};
   for (std::size_t i = 0; i < pixels.size(); ++i) sum[i % 4] += pixels[i];
   const double n = 255.0 * (pixels.size() / 4);

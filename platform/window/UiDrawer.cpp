@@ -29,7 +29,9 @@ std::vector<ui::Canvas*> RootCanvasesInDrawOrder(const engine::Engine& e) {
   return roots;
 }
 
-float Luminance(const render::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(const render::Color& c) {
+  return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void UiDrawer::Visit(ImDrawList& dl, engine::GameObject& g, const ui::Rect& pare
   if (!g.activeInHierarchy()) return;
   ui::Rect r = parent;
   if (!isRoot) {
-    if (const ui::Canvas* nested = g.GetComponent<ui::Canvas>(); nested && !nested->enabled()) return;
+    if (const ui::Canvas* nested = g.GetComponent<ui::Canvas>(); nested && !nested->enabled())
+      return;
     if (const ui::UiRect* u = g.GetComponent<ui::UiRect>()) r = u->Resolve(parent);
   }
   ImVec2 min, max;
@@ -74,7 +77,8 @@ void UiDrawer::Visit(ImDrawList& dl, engine::GameObject& g, const ui::Rect& pare
       DrawSlider(dl, *slider, min, max, state);
     }
   }
-  for (engine::Transform* child : g.transform().children()) Visit(dl, child->gameObject(), r, false, state);
+  for (engine::Transform* child : g.transform().children())
+    Visit(dl, child->gameObject(), r, false, state);
 }
 
 void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImVec2 max,
@@ -94,7 +98,8 @@ void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImV
   if (state.disabled) look = ButtonLook::Disabled;
   render::Color color = image.color;
   const ui::Sprite* sprite = image.sprite.get();
-  const float fill = image.type == ui::ImageType::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  const float fill =
+      image.type == ui::ImageType::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
   if (fill <= 0.0f) return;
   // A filled image shows its left part: clip what lies past it.
   const bool clip = fill < 1.0f;
@@ -115,8 +120,8 @@ void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImV
       b = {c.x + (b.x - c.x) * 0.93f, c.y + (b.y - c.y) * 0.93f};
     }
     if (!sprite) {
-      const bool fullScreen = min.x <= 0.5f && min.y <= 0.5f && max.x >= width_ - 0.5f &&
-                              max.y >= height_ - 0.5f;
+      const bool fullScreen =
+          min.x <= 0.5f && min.y <= 0.5f && max.x >= width_ - 0.5f && max.y >= height_ - 0.5f;
       WidgetPainter::Panel(dl, a, b, color, scale_, fullScreen);
     } else if (!sprite->shape.empty()) {
       ShapeIcons::Draw(dl, sprite->shape, a, b, WidgetPainter::ToU32(color));
@@ -159,8 +164,8 @@ void UiDrawer::DrawText(ImDrawList& dl, const ui::Text& text, ImVec2 min, ImVec2
 void UiDrawer::DrawSlider(ImDrawList& dl, const ui::Slider& slider, ImVec2 min, ImVec2 max,
                           const Inherited& state) {
   ++widgets_;
-  WidgetPainter::Slider(dl, min, max, slider.normalizedValue(), slider.interactable && !state.disabled,
-                        scale_);
+  WidgetPainter::Slider(dl, min, max, slider.normalizedValue(),
+                        slider.interactable && !state.disabled, scale_);
 }
 
 }  // namespace window

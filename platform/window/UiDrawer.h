@@ -36,7 +36,8 @@ class UiDrawer {
   void Visit(ImDrawList& dl, engine::GameObject& g, const ui::Rect& parent, bool isRoot,
              Inherited from);
   void DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImVec2 max, Inherited& state);
-  void DrawText(ImDrawList& dl, const ui::Text& text, ImVec2 min, ImVec2 max, const Inherited& state);
+  void DrawText(ImDrawList& dl, const ui::Text& text, ImVec2 min, ImVec2 max,
+                const Inherited& state);
   void DrawSlider(ImDrawList& dl, const ui::Slider& slider, ImVec2 min, ImVec2 max,
                   const Inherited& state);
   // Reference units (bottom-left origin) to ImGui pixels (top-left origin).

@@ -56,7 +56,8 @@ class VoiceMixer {
   int deviceRate_;
   mutable std::mutex mutex_;
   std::map<const engine::Handle*, Voice> voices_;
-  std::map<const audio::AudioClip*, std::pair<std::weak_ptr<audio::AudioClip>, std::shared_ptr<const Samples>>>
+  std::map<const audio::AudioClip*,
+           std::pair<std::weak_ptr<audio::AudioClip>, std::shared_ptr<const Samples>>>
       samples_;
 };
 

@@ -7,8 +7,8 @@
 namespace window {
 
 ImU32 WidgetPainter::ToU32(const render::Color& c) {
-  return IM_COL32(render::Color::ToByte(c.r), render::Color::ToByte(c.g), render::Color::ToByte(c.b),
-                  render::Color::ToByte(c.a));
+  return IM_COL32(render::Color::ToByte(c.r), render::Color::ToByte(c.g),
+                  render::Color::ToByte(c.b), render::Color::ToByte(c.a));
 }
 
 render::Color WidgetPainter::Disabled(const render::Color& c) {
@@ -83,8 +83,7 @@ void WidgetPainter::Button(ImDrawList& dl, ImVec2 a, ImVec2 b, const render::Col
                      ToU32({1, 1, 1, 0.2f * c.a}), std::max(0.0f, r - inset),
                      ImDrawFlags_RoundCornersTop);
   }
-  dl.AddRect(faceMin, b, ToU32(Darker(c, 0.55f)), r, 0,
-             std::max(1.0f, 1.6f * scale));
+  dl.AddRect(faceMin, b, ToU32(Darker(c, 0.55f)), r, 0, std::max(1.0f, 1.6f * scale));
 }
 
 void WidgetPainter::Slider(ImDrawList& dl, ImVec2 a, ImVec2 b, float t, bool enabled, float scale) {
@@ -96,9 +95,11 @@ void WidgetPainter::Slider(ImDrawList& dl, ImVec2 a, ImVec2 b, float t, bool ena
   const float x0 = a.x + knobR * 0.5f, x1 = b.x - knobR * 0.5f;
   const float kx = x0 + (x1 - x0) * t;
   const render::Color fill = enabled ? palette::kAction : Disabled(palette::kAction);
-  dl.AddRectFilled({x0, cy - trackH * 0.5f}, {x1, cy + trackH * 0.5f}, ToU32(palette::kTrack), trackH * 0.5f);
+  dl.AddRectFilled({x0, cy - trackH * 0.5f}, {x1, cy + trackH * 0.5f}, ToU32(palette::kTrack),
+                   trackH * 0.5f);
   if (kx > x0) {
-    dl.AddRectFilled({x0, cy - trackH * 0.5f}, {kx, cy + trackH * 0.5f}, ToU32(fill), trackH * 0.5f);
+    dl.AddRectFilled({x0, cy - trackH * 0.5f}, {kx, cy + trackH * 0.5f}, ToU32(fill),
+                     trackH * 0.5f);
   }
   dl.AddCircleFilled({kx, cy + 3.0f * scale}, knobR, IM_COL32(0, 0, 0, 70));
   dl.AddCircleFilled({kx, cy}, knobR, ToU32(enabled ? palette::kText : palette::kDisabled));

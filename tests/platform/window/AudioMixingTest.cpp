@@ -32,7 +32,8 @@ class AudioMixingTest : public testing::Test {
     return s;
   }
   static std::shared_ptr<audio::AudioClip> Constant(float level, double seconds = 1.0) {
-    return audio::AudioClip::Create("tone", seconds, 1, kRate, [level](double, int) { return level; });
+    return audio::AudioClip::Create("tone", seconds, 1, kRate,
+                                    [level](double, int) { return level; });
   }
   // The left channel of one buffer mixed now.
   std::vector<float> Buffer() {
@@ -56,8 +57,8 @@ struct Level {
   float heard;  // times the clip's own level
 };
 const Level kLevels[] = {
-    {1.0f, 0.0f, 1.0f},         {0.5f, 0.0f, 0.5f},  {1.0f, -20.0f, 0.1f}, {0.8f, -6.0206f, 0.4f},
-    {1.0f, -80.0f, 0.0f},       {1.0f, -100.0f, 0.0f}, {1.5f, 0.0f, 1.0f},  // volume stops at 1
+    {1.0f, 0.0f, 1.0f},   {0.5f, 0.0f, 0.5f},    {1.0f, -20.0f, 0.1f}, {0.8f, -6.0206f, 0.4f},
+    {1.0f, -80.0f, 0.0f}, {1.0f, -100.0f, 0.0f}, {1.5f, 0.0f, 1.0f},  // volume stops at 1
 };
 
 void PrintTo(const Level& l, std::ostream* os) {
@@ -96,7 +97,8 @@ TEST_F(AudioMixingTest, ALevelChangeRampsOverOneBufferInsteadOfClicking) {
 
 TEST_F(AudioMixingTest, PitchPlaysTheClipFasterAndALoopWrapsToItsStart) {
   // The clip's value is its own time, 0..0.2 s.
-  auto ramp = audio::AudioClip::Create("ramp", 0.2, 1, kRate, [](double t, int) { return static_cast<float>(t); });
+  auto ramp = audio::AudioClip::Create("ramp", 0.2, 1, kRate,
+                                       [](double t, int) { return static_cast<float>(t); });
   audio::AudioSource* s = Source(ramp, 1.0f);
   s->pitch = 2.0f;
   s->loop = true;
@@ -143,7 +145,10 @@ TEST(AudioOutput, WithoutASoundDeviceTheGameCarriesOnSilently) {
     h.Frames(3);  // its render step does nothing, and throws nothing
     out.Attach(nullptr);
   }
-  if (was) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (was)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

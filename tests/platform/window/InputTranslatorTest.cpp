@@ -125,7 +125,8 @@ TEST_F(InputTranslatorTest, EveryGameKeyHasAKeyOnTheKeyboard) {
   std::array<bool, static_cast<int>(Key::Count)> mapped{};
   for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
     Key k;
-    if (window::InputTranslator::MapKey(static_cast<SDL_Scancode>(code), k)) mapped[static_cast<int>(k)] = true;
+    if (window::InputTranslator::MapKey(static_cast<SDL_Scancode>(code), k))
+      mapped[static_cast<int>(k)] = true;
   }
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) EXPECT_TRUE(mapped[k]) << "key " << k;
 }

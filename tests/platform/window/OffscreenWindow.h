@@ -1,6 +1,8 @@
 #pragma once
 // One small hidden window on SDL's offscreen driver, shared by the tests of a
 // program: no display is needed, and opening a context once keeps them quick.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -11,20 +13,40 @@ namespace window_testing {
 inline constexpr int kWidth = 96;
 inline constexpr int kHeight = 64;
 
-inline window::GameWindow& OffscreenWindow() {
-  // Kept open to the end of the process: closing it unloads Mesa's driver,
-  // whose few allocations of its own would then show as leaks of unknown origin.
-  static window::GameWindow* w = [] {
+// Keeps Mesa's driver loaded to the end of the process, whatever windows come
+// and go: unloaded, its few allocations of its own would show as leaks of no
+// known origin.
+inline void PinOpenGlDriver() {
+  static const bool pinned = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  (void)pinned;
+}
+
+inline std::unique_ptr<window::GameWindow>& SharedWindow() {
+  static std::unique_ptr<window::GameWindow> w;
+  return w;
+}
+
+inline window::GameWindow& OffscreenWindow() {
+  std::unique_ptr<window::GameWindow>& w = SharedWindow();
+  if (!w) {
+    PinOpenGlDriver();
     window::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
     o.hidden = true;
     o.mute = true;
     o.fps = 0;
-    return new window::GameWindow(o);
-  }();
+    w = std::make_unique<window::GameWindow>(o);
+  }
   return *w;
+}
+
+// For tests that open a window of their own (the game has one at a time).
+inline void CloseOffscreenWindow() {
+  SharedWindow().reset();
 }
 
 // A colour read back from a picture, 0..255 a channel.

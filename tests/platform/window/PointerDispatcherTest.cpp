@@ -69,7 +69,9 @@ class PointerDispatcherTest : public testing::Test {
     pointers.Dispatch(h.engine);
     h.Frames(1);
   }
-  static engine::Touch T(int finger, TouchPhase phase, Vec2 at) { return {finger, phase, at, {0, 0}}; }
+  static engine::Touch T(int finger, TouchPhase phase, Vec2 at) {
+    return {finger, phase, at, {0, 0}};
+  }
   // Down on one point, then up on another.
   void Tap(Vec2 down, Vec2 up, int finger = 0) {
     Frame({T(finger, TouchPhase::Began, down)});
@@ -96,18 +98,29 @@ struct Case {
 };
 const Case kCases[] = {
     {"plain tap", [](PointerDispatcherTest&) {}, kOnRight, kOnRight, {2}},
-    {"not interactable", [](PointerDispatcherTest& t) { t.right->interactable = false; }, kOnRight,
-     kOnRight, {}},
-    {"button disabled", [](PointerDispatcherTest& t) { t.right->SetEnabled(false); }, kOnRight,
-     kOnRight, {}},
-    {"behind a shown panel", [](PointerDispatcherTest& t) { t.panel->SetActive(true); }, kOnRight,
-     kOnRight, {}},
+    {"not interactable",
+     [](PointerDispatcherTest& t) { t.right->interactable = false; },
+     kOnRight,
+     kOnRight,
+     {}},
+    {"button disabled",
+     [](PointerDispatcherTest& t) { t.right->SetEnabled(false); },
+     kOnRight,
+     kOnRight,
+     {}},
+    {"behind a shown panel",
+     [](PointerDispatcherTest& t) { t.panel->SetActive(true); },
+     kOnRight,
+     kOnRight,
+     {}},
     {"dragged off before lifting", [](PointerDispatcherTest&) {}, kOnRight, kNowhere, {}},
     {"dragged onto another button", [](PointerDispatcherTest&) {}, kOnLeft, kOnRight, {}},
     {"down on empty space, up on a button", [](PointerDispatcherTest&) {}, kNowhere, kOnRight, {}},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Taps : public PointerDispatcherTest, public testing::WithParamInterface<Case> {};
 
@@ -119,7 +132,8 @@ TEST_P(Taps, ClickOnlyWhatTheFingerWentDownAndCameUpOn) {
 
 INSTANTIATE_TEST_SUITE_P(Each, Taps, testing::ValuesIn(kCases), [](const auto& info) {
   std::string n = info.param.name;
-  for (char& c : n) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return n;
 });
 

@@ -155,12 +155,16 @@ const Hiding kHidings[] = {
        c.transform().SetParent(&parent->transform());
        parent->SetActive(false);
      }},
-    {"renderer disabled", [](GameObject& c) { c.GetComponent<render::MeshRenderer>()->SetEnabled(false); }},
-    {"no materials", [](GameObject& c) { c.GetComponent<render::MeshRenderer>()->materials.clear(); }},
+    {"renderer disabled",
+     [](GameObject& c) { c.GetComponent<render::MeshRenderer>()->SetEnabled(false); }},
+    {"no materials",
+     [](GameObject& c) { c.GetComponent<render::MeshRenderer>()->materials.clear(); }},
     {"no mesh", [](GameObject& c) { c.GetComponent<render::MeshFilter>()->mesh.reset(); }},
 };
 
-void PrintTo(const Hiding& h, std::ostream* os) { *os << h.name; }
+void PrintTo(const Hiding& h, std::ostream* os) {
+  *os << h.name;
+}
 
 class HiddenObjects : public RenderTest, public testing::WithParamInterface<Hiding> {};
 
@@ -173,12 +177,12 @@ TEST_P(HiddenObjects, AreNotDrawn) {
   EXPECT_GT(c.b, 245);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, HiddenObjects, testing::ValuesIn(kHidings),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) if (ch == ' ') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, HiddenObjects, testing::ValuesIn(kHidings), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == ' ') ch = '_';
+  return n;
+});
 
 TEST_F(RenderTest, SlotZeroOfTheMaterialListColoursTheMeshAndSwappingSlotsRepaintsIt) {
   GameObject* cube = Box("Cube", {0, 0, 0}, {Color::green, Color::red});

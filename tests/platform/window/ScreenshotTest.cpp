@@ -14,8 +14,8 @@ namespace {
 class ScreenshotTest : public testing::Test {
  protected:
   testing_support::EngineHarness h;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("window-shots-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("window-shots-" + std::to_string(::getpid()));
   void SetUp() override {
     std::filesystem::create_directories(dir);
     auto* c = h.engine.CreateObject("Camera")->AddComponent<render::Camera>();
