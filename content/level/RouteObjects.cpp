@@ -1,0 +1,96 @@
+#include "content/level/RouteObjects.h"
+
+#include <string>
+
+#include "game/driving/ArrowRotation.h"
+#include "game/driving/CheckPointScript.h"
+#include "game/driving/ExampleClass.h"
+#include "game/driving/getTruck.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace content {
+namespace {
+
+engine::GameObject* Place(engine::Engine& e, std::string name, engine::GameObject* parent,
+                          const engine::Vec3& at, float yaw = 0) {
+  engine::GameObject* g = e.CreateObject(std::move(name), &parent->transform());
+  g->transform().SetPosition(at);
+  g->transform().SetRotation(engine::QuatFromEuler({0, yaw, 0}));
+  return g;
+}
+
+// A box collider on g; a trigger zone unless solid.
+engine::GameObject* Zone(engine::Engine& e, std::string name, engine::GameObject* parent,
+                         const Box& box, std::string tag, bool solid = false) {
+  engine::GameObject* g = Place(e, std::move(name), parent, box.position);
+  g->tag = std::move(tag);
+  auto* c = g->AddComponent<physics::BoxCollider>();
+  c->size = box.size;
+  c->isTrigger = !solid;
+  return g;
+}
+
+std::string GaugeTag(int step) {
+  return "PetrolCube" + std::to_string(step);
+}
+
+}  // namespace
+
+RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
+                               const std::array<engine::GameObject*, std::size(kStationSets)>& sets,
+                               engine::GameObject* markerTemplate) {
+  const std::string id = "Route" + std::to_string(route.group);
+  RouteObjects out;
+  out.group = e.CreateObject(id + "Objects");
+  out.group->SetActive(false);
+  out.start = Place(e, id + "Start", out.group, route.start.position, route.start.yaw);
+  for (std::size_t i = 0; i < route.checkpoints.size(); ++i) {
+    Zone(e, id + "CheckPoint" + std::to_string(i + 1), out.group, route.checkpoints[i], "CheckPoint")
+        ->AddComponent<game::CheckPointScript>();
+    out.picks.push_back(Place(e, id + "Pick" + std::to_string(i + 1), out.group,
+                              route.picks[i].position, route.picks[i].yaw));
+  }
+  for (const GaugeZone& g : route.gauge)
+    Zone(e, id + GaugeTag(g.step), out.group, g.zone, GaugeTag(g.step));
+  if (route.stop) Zone(e, id + "Rukja", out.group, *route.stop, "Rukja");
+
+  for (const Station& s : route.stations) {
+    std::size_t setIndex = 0;
+    while (kStationSets[setIndex].name != s.set) ++setIndex;  // the loader checked the name
+    const StationSet& set = kStationSets[setIndex];
+    engine::GameObject* holder = Place(e, id + std::string(set.name), sets[setIndex], {0, 0, 0});
+    StationObjects& so = out.stations[set.variant];
+    so.zone = Zone(e, id + "Station", holder, s.zone, std::string(set.zoneTag));
+    so.exit = Place(e, id + "StationExit", holder, s.exit.position, s.exit.yaw);
+    so.marker = Place(e, id + "StationMarker", holder, s.marker);
+    so.marker->AddComponent<game::ArrowRotation>();
+    so.ahead = Place(e, id + "StationAhead", holder, {0, 0, 0});
+    for (const GaugeZone& g : s.gaugeAhead) Zone(e, id + GaugeTag(g.step), so.ahead, g.zone, GaugeTag(g.step));
+    if (s.stopAhead) Zone(e, id + "Rukja", so.ahead, *s.stopAhead, "Rukja");
+  }
+
+  for (std::size_t i = 0; i < route.failObjects.size(); ++i)
+    out.failObjects.push_back(
+        Zone(e, id + "FailObject" + std::to_string(i + 1), out.group, route.failObjects[i], "Ground", true));
+  for (std::size_t i = 0; i < route.failZones.size(); ++i)
+    out.failZones.push_back(
+        Zone(e, id + "FailZone" + std::to_string(i + 1), out.group, route.failZones[i], "Water"));
+  out.delivery = Zone(e, id + "Delivery", out.group, route.delivery, "Finish");
+  if (route.advance)
+    Zone(e, id + "Advance", out.group, *route.advance, "Untagged")->AddComponent<game::getTruck>();
+  for (std::size_t i = 0; i < route.atmosphere.size(); ++i)
+    out.atmosphere.push_back(Zone(e, id + "Atmosphere" + std::to_string(i + 1), out.group,
+                                  route.atmosphere[i].zone, route.atmosphere[i].kind));
+  for (std::size_t i = 0; i < route.arrows.size(); ++i)
+    Place(e, id + "Arrow" + std::to_string(i + 1), out.group, route.arrows[i])
+        ->AddComponent<game::ArrowRotation>();
+  for (std::size_t i = 0; i < route.markers.size(); ++i) {
+    auto* m = Zone(e, id + "Marker" + std::to_string(i + 1), out.group,
+                   Box{route.markers[i], {6, 3, 3}}, "Marker")
+                  ->AddComponent<game::ExampleClass>();
+    m->markerTemplate = &markerTemplate->transform();
+  }
+  return out;
+}
+
+}  // namespace content
