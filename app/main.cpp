@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "platform/ads/SimulatedNetwork.h"
@@ -11,6 +12,7 @@
 #include "app/driver/ScriptRunner.h"
 #include "app/driver/Session.h"
 #include "app/driver/WindowFrontend.h"
+#include "content/RouteCatalog.h"
 #include "content/SceneRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/window/GameWindow.h"
@@ -97,6 +99,11 @@ int RunScript(const CommandLine& cl) {
   options.fresh = cl.fresh;
   options.network = cl.network;
   options.frontend = frontend.get();
+  options.routes = [](int level) -> std::optional<driver::Route> {
+    auto line = content::RouteCatalog::CentreLine(level);
+    if (!line) return std::nullopt;
+    return driver::Route{std::move(*line)};
+  };
   driver::Session session(std::move(options));
   driver::ScriptRunner runner(session, std::cout);
   return runner.Run(*in);

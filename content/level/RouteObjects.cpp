@@ -45,7 +45,8 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   out.group->SetActive(false);
   out.start = Place(e, id + "Start", out.group, route.start.position, route.start.yaw);
   for (std::size_t i = 0; i < route.checkpoints.size(); ++i) {
-    Zone(e, id + "CheckPoint" + std::to_string(i + 1), out.group, route.checkpoints[i], "CheckPoint")
+    Zone(e, id + "CheckPoint" + std::to_string(i + 1), out.group, route.checkpoints[i],
+         "CheckPoint")
         ->AddComponent<game::CheckPointScript>();
     out.picks.push_back(Place(e, id + "Pick" + std::to_string(i + 1), out.group,
                               route.picks[i].position, route.picks[i].yaw));
@@ -65,13 +66,14 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
     so.marker = Place(e, id + "StationMarker", holder, s.marker);
     so.marker->AddComponent<game::ArrowRotation>();
     so.ahead = Place(e, id + "StationAhead", holder, {0, 0, 0});
-    for (const GaugeZone& g : s.gaugeAhead) Zone(e, id + GaugeTag(g.step), so.ahead, g.zone, GaugeTag(g.step));
+    for (const GaugeZone& g : s.gaugeAhead)
+      Zone(e, id + GaugeTag(g.step), so.ahead, g.zone, GaugeTag(g.step));
     if (s.stopAhead) Zone(e, id + "Rukja", so.ahead, *s.stopAhead, "Rukja");
   }
 
   for (std::size_t i = 0; i < route.failObjects.size(); ++i)
-    out.failObjects.push_back(
-        Zone(e, id + "FailObject" + std::to_string(i + 1), out.group, route.failObjects[i], "Ground", true));
+    out.failObjects.push_back(Zone(e, id + "FailObject" + std::to_string(i + 1), out.group,
+                                   route.failObjects[i], "Ground", true));
   for (std::size_t i = 0; i < route.failZones.size(); ++i)
     out.failZones.push_back(
         Zone(e, id + "FailZone" + std::to_string(i + 1), out.group, route.failZones[i], "Water"));

@@ -1,0 +1,100 @@
+// The routes from their data, the fuel-station sets, and the fuel, fail and delivery components
+// wired to the trucks and the HUD.
+#include "content/RouteCatalog.h"
+#include "content/RouteLoader.h"
+#include "content/RouteSlots.h"
+#include "content/StationSets.h"
+#include "content/level/LevelParts.h"
+#include "content/scenes/SceneKit.h"
+#include "game/driving/LevelComplete.h"
+#include "game/driving/LevelFail.h"
+#include "game/driving/LevelFailCube.h"
+#include "game/driving/PetrolIndiactor.h"
+#include "game/driving/PetrolStations.h"
+#include "game/state/Keys.h"
+
+namespace content::level {
+void BuildRoutes(Level& L) {
+  engine::Engine& e = L.e;
+  // The routes, from their data, and the fuel-station sets that the levels switch on.
+  std::array<engine::GameObject*, std::size(kStationSets)> sets{};
+  for (std::size_t i = 0; i < std::size(kStationSets); ++i) {
+    sets[i] = Obj(e, std::string(kStationSets[i].name), nullptr, false);
+    L.lm->*kStationSets[i].member = sets[i];
+  }
+  engine::GameObject* markerTemplate = Obj(e, "MarkerTemplate", nullptr, false);
+  const int level = engine::Prefs::GetInt(game::keys::Level);
+  const Route* current = RouteCatalog::ForLevel(level);
+  for (const RouteSlot& slot : kRouteSlots) {
+    const Route* route = RouteCatalog::ForGroup(slot.group);
+    if (!route) throw RouteError("no route file for group " + std::to_string(slot.group));
+    RouteObjects ro = BuildRouteObjects(e, *route, sets, markerTemplate);
+    L.lm->*slot.objects = ro.group;
+    L.lm->*slot.start = ro.start;
+    for (auto* p : ro.picks) (L.lm->*slot.picks).emplace_back(p);
+    L.failObjects.insert(L.failObjects.end(), ro.failObjects.begin(), ro.failObjects.end());
+    L.failZones.insert(L.failZones.end(), ro.failZones.begin(), ro.failZones.end());
+    L.deliveries.push_back(ro.delivery);
+    // The fuel gauge acts on the stations of the level being played.
+    for (int v = 0; v < kStationVariants; ++v)
+      if (ro.stations[v].zone && (route == current || !L.variant[v].zone))
+        L.variant[v] = ro.stations[v];
+  }
+}
+
+void BuildFuel(Level& L) {
+  engine::Engine& e = L.e;
+  for (const auto& truckRef : L.trucks) {
+    engine::GameObject* truck = truckRef.get();
+    auto* pi = truck->AddComponent<game::PetrolIndiactor>();
+    pi->Indication = L.gaugeImages;
+    pi->ImageFill = Obj(e, "ImageFill", L.gaugePanel, false);
+    pi->ImageFillOut = Obj(e, "ImageFillOut", L.gaugePanel, false);
+    pi->Truck = L.trucks;
+    pi->PetrolFilledPanel = L.refuelled;
+    pi->ControlButtons = L.controls;
+    pi->PetrolFinished = L.outOfFuel;
+    pi->PetrolTank = Obj(e, "PetrolTank", truck);
+    pi->LowFuelSound = L.lowFuelSound;
+    engine::Ref<engine::GameObject> game::PetrolIndiactor::*box[] = {
+        &game::PetrolIndiactor::Box, &game::PetrolIndiactor::Boxlvl5,
+        &game::PetrolIndiactor::Boxlvl8, &game::PetrolIndiactor::Boxlvl32};
+    engine::Ref<engine::GameObject> game::PetrolIndiactor::*cubes[] = {
+        &game::PetrolIndiactor::Cubes, &game::PetrolIndiactor::Cubeslvl5,
+        &game::PetrolIndiactor::Cubeslvl8, &game::PetrolIndiactor::Cubeslvl32};
+    engine::Ref<engine::GameObject> game::PetrolIndiactor::*exit[] = {
+        &game::PetrolIndiactor::PetrolFillingPosition,
+        &game::PetrolIndiactor::PetrolFillingPositionLvl5,
+        &game::PetrolIndiactor::PetrolFillingPositionLvl8,
+        &game::PetrolIndiactor::PetrolFillingPositionLvl32};
+    for (int v = 0; v < kStationVariants; ++v) {
+      pi->*box[v] = L.variant[v].zone;
+      pi->*cubes[v] = L.variant[v].ahead;
+      pi->*exit[v] = L.variant[v].exit;
+    }
+    auto* ps = truck->AddComponent<game::PetrolStations>();
+    for (int v = 0; v < kStationVariants; ++v) ps->Petrol.emplace_back(L.variant[v].marker);
+  }
+}
+
+void BuildEnds(Level& L) {
+  for (engine::GameObject* g : L.failObjects) {
+    auto* f = g->AddComponent<game::LevelFail>();
+    f->levelFailPanel = L.failPanel;
+    f->rewardedvideoPanel = L.revive;
+    f->Trucks = L.trucks;
+  }
+  for (engine::GameObject* g : L.failZones) {
+    auto* f = g->AddComponent<game::LevelFailCube>();
+    f->levelFailPanel = L.failPanel;
+    f->rewardedvideoPanel = L.revive;
+    f->Trucks = L.trucks;
+  }
+  for (engine::GameObject* g : L.deliveries) {
+    auto* c = g->AddComponent<game::LevelComplete>();
+    c->LvlCompImage = L.compImage;
+    c->Truck = L.trucks;
+  }
+}
+
+}  // namespace content::level
