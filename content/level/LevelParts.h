@@ -36,6 +36,12 @@ struct Level {
   engine::GameObject* lowFuelSound = nullptr;
   std::array<StationObjects, kStationVariants> variant{};
   std::vector<engine::GameObject*> failObjects, failZones, deliveries;
+  // Every route's data with the objects made for it, in the order of the route slots.
+  struct BuiltRoute {
+    const Route* route = nullptr;
+    RouteObjects objects;
+  };
+  std::vector<BuiltRoute> routes;
 };
 
 // A plain object under parent, active or not.
@@ -50,6 +56,7 @@ void BuildHud(Level& L);      // controls, gauge, cargo screens and panels on th
 void BuildTrucks(Level& L);   // the four trucks in the director's truck group, and the camera
 void BuildCargo(Level& L);    // the loads of trucks 1 to 3 in revive pairs, the tanker's paint
 void BuildRoutes(Level& L);   // every route's objects and the fuel-station sets
+void DressRoutes(Level& L);   // the looks along every route: road, stations, water, signs, trees
 void BuildFuel(Level& L);     // the fuel gauge and stations wired to the trucks
 void BuildEnds(Level& L);     // fail objects, fail zones and delivery zones wired to the HUD
 void BuildCameras(Level& L);  // the camera button's views and the cabin objects

@@ -35,6 +35,7 @@ void BuildRoutes(Level& L) {
     L.failObjects.insert(L.failObjects.end(), ro.failObjects.begin(), ro.failObjects.end());
     L.failZones.insert(L.failZones.end(), ro.failZones.begin(), ro.failZones.end());
     L.deliveries.push_back(ro.delivery);
+    L.routes.push_back({route, ro});
     // The fuel gauge acts on the stations of the level being played.
     for (int v = 0; v < kStationVariants; ++v)
       if (ro.stations[v].zone && (route == current || !L.variant[v].zone))

@@ -14,6 +14,7 @@ void BuildTestingScene(engine::Engine& e) {
   level::BuildTrucks(L);
   level::BuildCargo(L);
   level::BuildRoutes(L);
+  level::DressRoutes(L);
   level::BuildFuel(L);
   level::BuildEnds(L);
   level::BuildCameras(L);
