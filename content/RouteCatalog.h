@@ -20,8 +20,11 @@ class RouteCatalog {
   static const Route* ForLevel(int level);
   // The group whose objects level switches on; 0 outside 1 to 30.
   static int GroupOfLevel(int level);
-  // The road's centre line from the start to the delivery zone, densely sampled, for the
-  // scripted driver's autopilot; none for a level without route data.
+  // Whether level switches on the fuel-station set that station belongs to.
+  static bool StationOpen(int level, const Station& station);
+  // The road's centre line from the start to the delivery zone, densely sampled, turning in
+  // through the zone of every station the level switches on; for the scripted driver's
+  // autopilot; none for a level without route data.
   static std::optional<std::vector<engine::Vec3>> CentreLine(int level);
 };
 

@@ -12,8 +12,28 @@
 #include "game/driving/PetrolIndiactor.h"
 #include "game/driving/PetrolStations.h"
 #include "game/state/Keys.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace content::level {
+namespace {
+
+// The route zones test the tag of the collider that enters them: a small box on the truck's own
+// object (tagged "Player") is the one that counts checkpoints and meets the fuel, fail and
+// delivery zones, and a child tagged "Truck" the one the level-advance zones react to.
+void AddZoneSensors(engine::GameObject& truck) {
+  constexpr engine::Vec3 kSensor{1.0f, 0.4f, 2.0f};
+  constexpr float kSensorY = 1.05f;  // inside the chassis, so it never touches anything itself
+  auto* own = truck.AddComponent<physics::BoxCollider>();
+  own->center = {0, kSensorY, 0};
+  own->size = kSensor;
+  engine::GameObject* tagged = Obj(truck.engine(), "TruckSensor", &truck);
+  tagged->tag = "Truck";
+  tagged->transform().SetLocalPosition({0, kSensorY, 0});
+  tagged->AddComponent<physics::BoxCollider>()->size = kSensor;
+}
+
+}  // namespace
+
 void BuildRoutes(Level& L) {
   engine::Engine& e = L.e;
   // The routes, from their data, and the fuel-station sets that the levels switch on.
@@ -47,6 +67,7 @@ void BuildFuel(Level& L) {
   engine::Engine& e = L.e;
   for (const auto& truckRef : L.trucks) {
     engine::GameObject* truck = truckRef.get();
+    AddZoneSensors(*truck);
     auto* pi = truck->AddComponent<game::PetrolIndiactor>();
     pi->Indication = L.gaugeImages;
     pi->ImageFill = Obj(e, "ImageFill", L.gaugePanel, false);

@@ -34,6 +34,20 @@ std::string GaugeTag(int step) {
   return "PetrolCube" + std::to_string(step);
 }
 
+constexpr float kSlabMargin = 30.0f;   // metres beside the road's outermost points
+constexpr float kSlabThickness = 0.2f;
+
+Box GroundSlab(const Route& route) {
+  engine::Vec3 lo = route.road.front(), hi = route.road.front();
+  for (const engine::Vec3& p : route.road) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const float w = hi.x - lo.x + 2 * kSlabMargin, l = hi.z - lo.z + 2 * kSlabMargin;
+  return Box{{(lo.x + hi.x) * 0.5f, -kSlabThickness * 0.5f, (lo.z + hi.z) * 0.5f},
+             {w, kSlabThickness, l}};
+}
+
 }  // namespace
 
 RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
@@ -71,6 +85,9 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
     if (s.stopAhead) Zone(e, id + "Rukja", so.ahead, *s.stopAhead, "Rukja");
   }
 
+  // Spilled cargo fails wherever it lands near the route: a slab flush with the ground under
+  // the road and a wide margin beside it, as well as the route's own fail objects.
+  out.failObjects.push_back(Zone(e, id + "FailGround", out.group, GroundSlab(route), "Ground", true));
   for (std::size_t i = 0; i < route.failObjects.size(); ++i)
     out.failObjects.push_back(Zone(e, id + "FailObject" + std::to_string(i + 1), out.group,
                                    route.failObjects[i], "Ground", true));

@@ -1,5 +1,6 @@
 // The level scene: one map holding every route, the level director that dresses it for the saved
 // level, the four trucks in the director's truck group, the follow camera and the HUD.
+#include "content/level/DirectorFollow.h"
 #include "content/level/LevelParts.h"
 #include "content/scenes/SceneBuilders.h"
 
@@ -18,6 +19,9 @@ void BuildTestingScene(engine::Engine& e) {
   level::BuildFuel(L);
   level::BuildEnds(L);
   level::BuildCameras(L);
+  L.director->AddComponent<level::DirectorFollow>()->trucks = L.trucks;
+  // The in-level manager switches on the saved truck; the others stay off.
+  for (const auto& truck : L.trucks) truck->SetActive(false);
 }
 
 }  // namespace content

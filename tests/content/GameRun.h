@@ -22,6 +22,8 @@ struct GameRun {
     // registration upload of the start-up scene, with no server here, stay quiet.
     app().networkUp = false;
     engine.prefs().SetInt(game::keys::FirstTime, 1);
+    // The garage stores the chosen truck every time it opens; a level needs one.
+    engine.prefs().SetInt(game::keys::Car, 1);
     RegisterScenes(engine);
     engine.Begin();
   }
