@@ -4,15 +4,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/LevelRoutes.h"
 #include "platform/ads/SimulatedNetwork.h"
 #include "app/driver/OutsideWorld.h"
 #include "app/driver/ScriptRunner.h"
 #include "app/driver/Session.h"
 #include "app/driver/WindowFrontend.h"
-#include "content/RouteCatalog.h"
 #include "content/SceneRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/window/GameWindow.h"
@@ -99,11 +98,7 @@ int RunScript(const CommandLine& cl) {
   options.fresh = cl.fresh;
   options.network = cl.network;
   options.frontend = frontend.get();
-  options.routes = [](int level) -> std::optional<driver::Route> {
-    auto line = content::RouteCatalog::CentreLine(level);
-    if (!line) return std::nullopt;
-    return driver::Route{std::move(*line)};
-  };
+  options.routes = LevelRoutes();
   driver::Session session(std::move(options));
   driver::ScriptRunner runner(session, std::cout);
   return runner.Run(*in);

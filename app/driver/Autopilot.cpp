@@ -22,15 +22,19 @@ constexpr float kFullLock = 30.0f;  // degrees off the line for a full turn of t
 constexpr float kSlack = 4.0f;      // km/h over the wanted speed before braking
 constexpr double kHold = 1.0;       // game seconds each frame's inputs are held for
 
+}  // namespace
+
 // What shows on screen ends the drive: an object one of these fields holds,
 // active in the hierarchy. The first row is success; the others are failures.
-struct Sign {
+struct Autopilot::Sign {
   const char* cls;
   const char* field;
   const char* meaning;
 };
-constexpr Sign kDelivered = {"LevelComplete", "LvlCompImage", "the level-complete image shows"};
-constexpr Sign kFailures[] = {
+
+namespace {
+constexpr Autopilot::Sign kDelivered = {"LevelComplete", "LvlCompImage", "the level-complete image shows"};
+constexpr Autopilot::Sign kFailures[] = {
     {"LevelFail", "rewardedvideoPanel", "a revive offer shows"},
     {"LevelFailCube", "rewardedvideoPanel", "a revive offer shows"},
     {"LevelFail", "levelFailPanel", "the level failed"},
@@ -38,14 +42,24 @@ constexpr Sign kFailures[] = {
     {"gamemanag", "LevelFailPanel", "the level failed"},
     {"PetrolIndiactor", "PetrolFinished", "the level failed: the tank ran dry"},
 };
-constexpr Sign kRefuelled = {"PetrolIndiactor", "PetrolFilledPanel", "the refuelled panel shows"};
+constexpr Autopilot::Sign kRefuelled = {"PetrolIndiactor", "PetrolFilledPanel", "the refuelled panel shows"};
 
-// The object the sign's field holds when it shows, else nullptr.
-engine::GameObject* Showing(const engine::Engine& e, const Sign& s) {
+}  // namespace
+
+// The object the sign's field holds when it shows, else nullptr. The component holding the
+// field is looked up once per drive: a scan of the scenes every frame would cost more than
+// the drive itself.
+engine::GameObject* Autopilot::Showing(const Sign& s) {
+  const engine::Engine& e = session_.run();
   const engine::TypeInfo* type = engine::TypeRegistry::Find(s.cls);
   if (!type) return nullptr;
   const engine::FieldInfo* field = type->FindField(s.field);
-  engine::Component* owner = Targets(e).FindComponent(*type, Reach::LiveOrInactive);
+  engine::Ref<engine::Component>& cached = owners_[&s];
+  if (!cached) {
+    engine::Component* found = Targets(e).FindComponent(*type, Reach::LiveOrInactive);
+    if (found) cached = engine::Ref<engine::Component>(*found);
+  }
+  engine::Component* owner = cached.get();
   if (!field || !field->targets || !owner) return nullptr;
   for (engine::Object* o : field->targets(*owner)) {
     engine::GameObject* g = ObjectOf(o);
@@ -53,6 +67,8 @@ engine::GameObject* Showing(const engine::Engine& e, const Sign& s) {
   }
   return nullptr;
 }
+
+namespace {
 
 engine::Vec2 Flat(const engine::Vec3& v) {
   return {v.x, v.z};
@@ -67,10 +83,6 @@ float AngleBetween(const engine::Vec2& a, const engine::Vec2& b) {
   return glm::degrees(std::atan2(std::fabs(Cross(a, b)), glm::dot(a, b)));
 }
 
-vehicle::VehicleController& Truck(Session& s) {
-  return static_cast<vehicle::VehicleController&>(
-      Targets(s.run()).Component("VehicleController", Reach::LiveOnly));
-}
 
 }  // namespace
 
@@ -133,21 +145,20 @@ Autopilot::Inputs Autopilot::Steer(const engine::Vec3& position, const engine::V
 }
 
 std::string Autopilot::Check(bool& delivered) {
-  const engine::Engine& e = session_.run();
-  delivered = Showing(e, kDelivered) != nullptr;
+  delivered = Showing(kDelivered) != nullptr;
   if (delivered) return {};
   if (const engine::StaticInfo* fail = engine::TypeRegistry::FindStatic("gamemanag.Levelfail");
       fail && fail->print() != "0") {
     return "the level failed";
   }
   for (const Sign& s : kFailures) {
-    if (Showing(e, s)) return s.meaning;
+    if (Showing(s)) return s.meaning;
   }
   return {};
 }
 
 void Autopilot::TapRefuelledPanel() {
-  engine::GameObject* panel = Showing(session_.run(), kRefuelled);
+  engine::GameObject* panel = Showing(kRefuelled);
   const bool shown = panel != nullptr;
   if (shown && !refuelledShown_) {
     for (ui::Button* b : panel->GetComponentsInChildren<ui::Button>()) {
@@ -183,7 +194,10 @@ void Autopilot::Drive(double maxGameSeconds) {
         throw CommandError("autopilot stopped: the game clock has stood still for 5 seconds");
       }
       TapRefuelledPanel();
-      truck = &Truck(session_);
+      if (!truck || !truck->isActiveAndEnabled()) {
+        truck = &static_cast<vehicle::VehicleController&>(
+            Targets(e).Component("VehicleController", Reach::LiveOnly));
+      }
       const engine::Transform& t = truck->transform();
       const Inputs in = Steer(t.position(), t.forward(), truck->speed);
       truck->SetScriptedInput(in.throttle, in.steer, in.brake, kHold);

@@ -7,6 +7,8 @@
 // It ends when the level-complete image shows. It fails at once when the level
 // fails or a revive offer shows, when MAX seconds of game time have passed, or
 // when the game clock has stood still for 5 seconds of real time.
+#include <map>
+
 #include "app/driver/Route.h"
 #include "app/driver/Session.h"
 
@@ -14,7 +16,8 @@ namespace driver {
 
 class Autopilot {
  public:
-  static constexpr double kFrame = 1.0 / 60;
+  // A careful player's reaction: the inputs change twenty times a second.
+  static constexpr double kFrame = 1.0 / 20;
   static constexpr double kStillLimit = 5.0;  // real seconds of a clock that does not move
 
   Autopilot(Session& session, Route route) : session_(session), route_(std::move(route)) {}
@@ -28,7 +31,11 @@ class Autopilot {
   };
   Inputs Steer(const engine::Vec3& position, const engine::Vec3& forward, float speedKmh);
 
+  // A panel whose showing ends the drive or calls for a tap.
+  struct Sign;
+
  private:
+  engine::GameObject* Showing(const Sign& s);
   // Why the drive must stop now, or empty; sets delivered when it is done.
   std::string Check(bool& delivered);
   void TapRefuelledPanel();
@@ -37,6 +44,7 @@ class Autopilot {
   Route route_;
   std::size_t segment_ = 0;
   bool refuelledShown_ = false;
+  std::map<const Sign*, engine::Ref<engine::Component>> owners_;
 };
 
 }  // namespace driver

@@ -20,28 +20,30 @@ using engine::Vec3;
 // How a piece looks; its collider is always the box of its size.
 enum class Shape { Crate, LyingCylinder, UprightCylinder, Rock, Tractor };
 
-// One load: identical pieces in a grid on the bed. Pieces stay squat (no taller than wide) so a
-// careful driver keeps them on board; a hard swerve throws the top layer off.
+// One load: identical pieces in a grid on the bed, each piece a strapped bundle of perX by perZ
+// items (one rigid body, so the physics stays cheap). Pieces stay squat (no taller than wide) so
+// a careful driver keeps them on board; a hard swerve throws them off.
 struct LoadKind {
   const char* name;
   Shape shape;
-  Vec3 size;  // one piece, metres
-  float mass;
+  Vec3 item;  // one item of a bundle, metres
+  int perX, perZ;
+  float mass;  // of a bundle
   int columns, rows, layers;
   render::Color color;
 };
 
 // clang-format off
 constexpr LoadKind kLoads[CargoLoads::kItems] = {
-    {"GasCylinder", Shape::LyingCylinder,   {0.45f, 0.45f, 1.3f}, 45, 4, 3, 1, {0.85f, 0.2f, 0.15f}},
-    {"OilBarrel",   Shape::UprightCylinder, {0.6f, 0.6f, 0.6f},  70, 3, 6, 1, {0.15f, 0.35f, 0.75f}},
-    {"OilBarrelB",  Shape::UprightCylinder, {0.6f, 0.6f, 0.6f},  70, 3, 6, 1, {0.9f, 0.65f, 0.1f}},
-    {"WoodenBox",   Shape::Crate,           {0.95f, 0.6f, 1.3f}, 80, 2, 3, 1, {0.62f, 0.42f, 0.22f}},
-    {"Wood",        Shape::LyingCylinder,   {0.4f, 0.4f, 4.2f},  90, 5, 1, 1, {0.5f, 0.33f, 0.18f}},
-    {"WoodSlide",   Shape::Crate,           {2.0f, 0.12f, 4.2f}, 60, 1, 1, 4, {0.78f, 0.6f, 0.38f}},
-    {"Stones",      Shape::Rock,            {0.6f, 0.45f, 0.6f}, 110, 3, 6, 1, {0.5f, 0.48f, 0.46f}},
-    {"Tractor",     Shape::Tractor,         {1.7f, 1.3f, 2.8f},  1200, 1, 1, 1, {0.2f, 0.6f, 0.2f}},
-    {"SandBags",    Shape::Crate,           {0.65f, 0.35f, 0.95f}, 60, 3, 4, 1, {0.82f, 0.74f, 0.52f}},
+    {"GasCylinder", Shape::LyingCylinder,   {0.45f, 0.45f, 1.05f}, 2, 2, 180, 2, 2, 1, {0.85f, 0.2f, 0.15f}},
+    {"OilBarrel",   Shape::UprightCylinder, {0.5f, 0.6f, 0.5f},   2, 4, 280, 2, 1, 1, {0.15f, 0.35f, 0.75f}},
+    {"OilBarrelB",  Shape::UprightCylinder, {0.5f, 0.6f, 0.5f},   2, 2, 140, 2, 2, 1, {0.9f, 0.65f, 0.1f}},
+    {"WoodenBox",   Shape::Crate,           {1.0f, 0.7f, 1.05f},  1, 2, 160, 2, 2, 1, {0.62f, 0.42f, 0.22f}},
+    {"Wood",        Shape::LyingCylinder,   {0.34f, 0.34f, 4.2f}, 3, 1, 270, 2, 1, 1, {0.5f, 0.33f, 0.18f}},
+    {"WoodSlide",   Shape::Crate,           {2.0f, 0.12f, 4.2f},  1, 1, 60,  1, 1, 4, {0.78f, 0.6f, 0.38f}},
+    {"Stones",      Shape::Rock,            {0.5f, 0.45f, 0.55f}, 2, 4, 440, 2, 1, 1, {0.5f, 0.48f, 0.46f}},
+    {"Tractor",     Shape::Tractor,         {1.7f, 1.3f, 2.8f},   1, 1, 1200, 1, 1, 1, {0.2f, 0.6f, 0.2f}},
+    {"SandBags",    Shape::Crate,           {0.5f, 0.35f, 0.95f}, 2, 2, 240, 2, 2, 1, {0.82f, 0.74f, 0.52f}},
 };
 // clang-format on
 
@@ -87,37 +89,53 @@ engine::GameObject* Visual(engine::Engine& e, engine::GameObject& parent, const 
   return g;
 }
 
-void Dress(engine::Engine& e, engine::GameObject& piece, int item) {
-  const LoadKind& k = kLoads[item];
-  const Look& look = LookOf(item);
+// The size of one bundle: its items side by side.
+Vec3 BundleSize(const LoadKind& k) {
+  return {k.item.x * k.perX, k.item.y, k.item.z * k.perZ};
+}
+
+void DressItem(engine::Engine& e, engine::GameObject& piece, const LoadKind& k, const Look& look,
+               const Vec3& at) {
   const engine::Quat none(1, 0, 0, 0);
+  constexpr float kFill = 0.96f;  // items a little smaller than their slot, so each reads apart
+  const Vec3 s = k.item * kFill;
   switch (k.shape) {
     case Shape::LyingCylinder:  // the cylinder's axis along the truck
-      Visual(e, piece, look, {0, 0, 0}, {k.size.x, k.size.z, k.size.y},
-             engine::QuatFromEuler({90, 0, 0}));
+      Visual(e, piece, look, at, {s.x, s.z, s.y}, engine::QuatFromEuler({90, 0, 0}));
       break;
     case Shape::UprightCylinder:
-      Visual(e, piece, look, {0, 0, 0}, k.size, none);
-      break;
     case Shape::Rock:
     case Shape::Crate:
-      Visual(e, piece, look, {0, 0, 0}, k.size, none);
+      Visual(e, piece, look, at, s, none);
       break;
     case Shape::Tractor: {
-      static const std::shared_ptr<render::Mesh> wheel = render::Mesh::Cylinder("TractorWheel", 0.5f, 1.0f, 12);
-      static const auto tyre = render::Material::Create("TractorTyre", render::ShaderKind::Lit, {0.08f, 0.08f, 0.08f});
-      const Vec3 s = k.size;
-      Visual(e, piece, look, {0, 0.05f, -0.2f}, {s.x * 0.6f, s.y * 0.45f, s.z * 0.75f}, none);
-      Visual(e, piece, look, {0, s.y * 0.25f, -0.75f}, {s.x * 0.7f, s.y * 0.5f, s.z * 0.3f}, none);
+      static const std::shared_ptr<render::Mesh> wheel =
+          render::Mesh::Cylinder("TractorWheel", 0.5f, 1.0f, 12);
+      static const auto tyre =
+          render::Material::Create("TractorTyre", render::ShaderKind::Lit, {0.08f, 0.08f, 0.08f});
+      const Look tyres{wheel, tyre};
+      const Vec3 t = k.item;
+      Visual(e, piece, look, {0, 0.05f, -0.2f}, {t.x * 0.6f, t.y * 0.45f, t.z * 0.75f}, none);
+      Visual(e, piece, look, {0, t.y * 0.25f, -0.75f}, {t.x * 0.7f, t.y * 0.5f, t.z * 0.3f}, none);
       for (float side : {-1.0f, 1.0f}) {
-        Visual(e, piece, Look{wheel, tyre}, {side * s.x * 0.38f, -s.y * 0.12f, -0.8f},
-               {1.0f, 0.35f, 1.0f}, engine::QuatFromEuler({0, 0, 90}));
-        Visual(e, piece, Look{wheel, tyre}, {side * s.x * 0.38f, -s.y * 0.28f, 0.9f},
-               {0.65f, 0.3f, 0.65f}, engine::QuatFromEuler({0, 0, 90}));
+        Visual(e, piece, tyres, {side * t.x * 0.38f, -t.y * 0.12f, -0.8f}, {1.0f, 0.35f, 1.0f},
+               engine::QuatFromEuler({0, 0, 90}));
+        Visual(e, piece, tyres, {side * t.x * 0.38f, -t.y * 0.28f, 0.9f}, {0.65f, 0.3f, 0.65f},
+               engine::QuatFromEuler({0, 0, 90}));
       }
       break;
     }
   }
+}
+
+void Dress(engine::Engine& e, engine::GameObject& piece, int item) {
+  const LoadKind& k = kLoads[item];
+  const Look& look = LookOf(item);
+  const Vec3 bundle = BundleSize(k);
+  for (int x = 0; x < k.perX; ++x)
+    for (int z = 0; z < k.perZ; ++z)
+      DressItem(e, piece, k, look,
+                {-bundle.x * 0.5f + k.item.x * (x + 0.5f), 0, -bundle.z * 0.5f + k.item.z * (z + 0.5f)});
 }
 
 }  // namespace
@@ -134,8 +152,9 @@ engine::GameObject* CargoLoads::Build(engine::GameObject& truck, vehicle::TruckK
   engine::GameObject* group = e.CreateObject(name, &truck.transform());
   group->SetActive(false);
   const float width = 2.0f * bed.halfWidth;
-  const float gapX = std::max(kGap, (width - k.columns * k.size.x) / (k.columns + 1));
-  const float spanX = k.columns * k.size.x + (k.columns - 1) * gapX;
+  const Vec3 size = BundleSize(k);
+  const float gapX = std::max(kGap, (width - k.columns * size.x) / (k.columns + 1));
+  const float spanX = k.columns * size.x + (k.columns - 1) * gapX;
   int n = 0;
   for (int layer = 0; layer < k.layers; ++layer) {
     for (int row = 0; row < k.rows; ++row) {
@@ -144,11 +163,11 @@ engine::GameObject* CargoLoads::Build(engine::GameObject& truck, vehicle::TruckK
             e.CreateObject(std::string(k.name) + std::to_string(++n), &group->transform());
         piece->tag = "Box";
         piece->transform().SetLocalPosition(
-            {-spanX * 0.5f + k.size.x * 0.5f + (k.size.x + gapX) * column,
-             bed.floorY + 0.01f + (k.size.y + 0.01f) * layer + k.size.y * 0.5f,
-             bed.front - kGap - (kGap + k.size.z) * row - k.size.z * 0.5f});
+            {-spanX * 0.5f + size.x * 0.5f + (size.x + gapX) * column,
+             bed.floorY + 0.01f + (size.y + 0.01f) * layer + size.y * 0.5f,
+             bed.front - kGap - (kGap + size.z) * row - size.z * 0.5f});
         auto* box = piece->AddComponent<physics::BoxCollider>();
-        box->size = k.size;
+        box->size = size;
         box->material = vehicle::TruckBuilder::CargoMaterial();
         piece->AddComponent<physics::Rigidbody>()->mass = k.mass;
         Dress(e, *piece, item);
