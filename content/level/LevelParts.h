@@ -36,6 +36,7 @@ struct Level {
   engine::GameObject* lowFuelSound = nullptr;
   std::array<StationObjects, kStationVariants> variant{};
   std::vector<engine::GameObject*> failObjects, failZones, deliveries;
+  std::vector<engine::GameObject*> revivedFailGroups;  // switched on by a revive
   // Every route's data with the objects made for it, in the order of the route slots.
   struct BuiltRoute {
     const Route* route = nullptr;

@@ -5,6 +5,7 @@
 #include "content/RouteSlots.h"
 #include "content/StationSets.h"
 #include "content/level/LevelParts.h"
+#include "content/level/ReviveArming.h"
 #include "content/scenes/SceneKit.h"
 #include "game/driving/LevelComplete.h"
 #include "game/driving/LevelFail.h"
@@ -53,6 +54,9 @@ void BuildRoutes(Level& L) {
     L.lm->*slot.start = ro.start;
     for (auto* p : ro.picks) (L.lm->*slot.picks).emplace_back(p);
     L.failObjects.insert(L.failObjects.end(), ro.failObjects.begin(), ro.failObjects.end());
+    L.failObjects.insert(L.failObjects.end(), ro.revivedFailObjects.begin(),
+                         ro.revivedFailObjects.end());
+    L.revivedFailGroups.push_back(ro.revivedFailGroup);
     L.failZones.insert(L.failZones.end(), ro.failZones.begin(), ro.failZones.end());
     L.deliveries.push_back(ro.delivery);
     L.routes.push_back({route, ro});
@@ -112,6 +116,11 @@ void BuildEnds(Level& L) {
     f->rewardedvideoPanel = L.revive;
     f->Trucks = L.trucks;
   }
+  auto* arming = L.director->AddComponent<ReviveArming>();
+  for (ObjectList* pairs : {&L.lm->CargoTruckMaterials, &L.lm->DumperTruckMaterials,
+                            &L.lm->ScaniaTruckMaterials})
+    for (std::size_t i = 1; i < pairs->size(); i += 2) arming->freshLoads.push_back((*pairs)[i]);
+  for (engine::GameObject* g : L.revivedFailGroups) arming->armed.emplace_back(g);
   for (engine::GameObject* g : L.deliveries) {
     auto* c = g->AddComponent<game::LevelComplete>();
     c->LvlCompImage = L.compImage;

@@ -86,11 +86,17 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   }
 
   // Spilled cargo fails wherever it lands near the route: a slab flush with the ground under
-  // the road and a wide margin beside it, as well as the route's own fail objects.
+  // the road and a wide margin beside it. A fail object answers once, so the drive after a
+  // revive has its own: a second slab with the route's kerbs, switched on by the revive.
   out.failObjects.push_back(Zone(e, id + "FailGround", out.group, GroundSlab(route), "Ground", true));
+  out.revivedFailGroup = e.CreateObject(id + "RevivedFailObjects", &out.group->transform());
+  out.revivedFailGroup->SetActive(false);
+  out.revivedFailObjects.push_back(
+      Zone(e, id + "RevivedFailGround", out.revivedFailGroup, GroundSlab(route), "Ground", true));
   for (std::size_t i = 0; i < route.failObjects.size(); ++i)
-    out.failObjects.push_back(Zone(e, id + "FailObject" + std::to_string(i + 1), out.group,
-                                   route.failObjects[i], "Ground", true));
+    out.revivedFailObjects.push_back(Zone(e, id + "FailObject" + std::to_string(i + 1),
+                                          out.revivedFailGroup, route.failObjects[i], "Ground",
+                                          true));
   for (std::size_t i = 0; i < route.failZones.size(); ++i)
     out.failZones.push_back(
         Zone(e, id + "FailZone" + std::to_string(i + 1), out.group, route.failZones[i], "Water"));

@@ -22,6 +22,9 @@ struct RouteObjects {
   engine::GameObject* start = nullptr;
   std::vector<engine::GameObject*> picks;
   std::vector<engine::GameObject*> failObjects, failZones;
+  // The fail objects of the drive after a revive: off until the revive has placed the truck.
+  engine::GameObject* revivedFailGroup = nullptr;
+  std::vector<engine::GameObject*> revivedFailObjects;
   engine::GameObject* delivery = nullptr;
   std::vector<engine::GameObject*> atmosphere;
   std::vector<engine::GameObject*> markers;
