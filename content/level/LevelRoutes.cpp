@@ -6,6 +6,8 @@
 #include "content/StationSets.h"
 #include "content/level/LevelParts.h"
 #include "content/level/ReviveArming.h"
+#include "content/level/AtmosphereLook.h"
+#include "game/driving/AtmoXfade.h"
 #include "content/scenes/SceneKit.h"
 #include "game/driving/LevelComplete.h"
 #include "game/driving/LevelFail.h"
@@ -115,6 +117,17 @@ void BuildEnds(Level& L) {
     f->levelFailPanel = L.failPanel;
     f->rewardedvideoPanel = L.revive;
     f->Trucks = L.trucks;
+  }
+  // Tunnels and dense forest darken the level's own look while a truck is inside.
+  for (const Level::BuiltRoute& r : L.routes) {
+    for (engine::GameObject* zone : r.objects.atmosphere) {
+      auto* look = zone->AddComponent<AtmosphereLook>();
+      look->sun = L.lm->dirLight;
+      look->fallbackSky = L.lm->a;
+      auto* fade = zone->AddComponent<game::AtmoXfade>();
+      fade->dirLight = L.lm->dirLight;
+      fade->skyMat = L.lm->a;
+    }
   }
   auto* arming = L.director->AddComponent<ReviveArming>();
   for (ObjectList* pairs : {&L.lm->CargoTruckMaterials, &L.lm->DumperTruckMaterials,
