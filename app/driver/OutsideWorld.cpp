@@ -1,12 +1,47 @@
 #include "app/driver/OutsideWorld.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
 #include "app/driver/CommandError.h"
+#include "game/ads/APIManager.h"
 #include "game/ads/AdSettings.h"
 #include "tools/config-server/ConfigServer.h"
 
 namespace driver {
+namespace {
+
+// The bytes of the answer file; CommandError says why they cannot be had.
+std::string ReadAnswer(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(file, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    throw CommandError("cannot read " + name + ": " + ec.message());
+  }
+  if (!std::filesystem::exists(st)) throw CommandError("cannot read " + name + ": no such file");
+  if (std::filesystem::is_directory(st)) {
+    throw CommandError("cannot read " + name + ": it is a folder, not a file");
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw CommandError("cannot read " + name + ": " + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();  // an empty file is an empty answer
+  if (in.bad()) throw CommandError("cannot read " + name + ": " + std::strerror(errno));
+  return bytes.str();
+}
+
+}  // namespace
+
 void SetConfigBaseAddress(const std::string& url) {
+  // Later runs start from the setting; the run going on, if any, has taken its
+  // base address already, so it is pointed there too, from its next request on.
   game::AdSettings::configBaseAddress = url;
+  game::APIManager::endPointUrl = url;
 }
 
 OutsideWorld::OutsideWorld(std::optional<bool> network) : network_(network) {}
@@ -27,12 +62,13 @@ bool OutsideWorld::NetworkUp() const {
 }
 
 void OutsideWorld::ServeConfig(const std::filesystem::path& file) {
-  if (!config_) {
-    config_ = std::make_unique<configserver::ConfigServer>(":memory:");
-    config_->SetAppDataStatus(configStatus_);
-  }
+  std::string answer = ReadAnswer(file);
   try {
-    config_->LoadAppDataFile(file);
+    if (!config_) {
+      config_ = std::make_unique<configserver::ConfigServer>(":memory:");
+      config_->SetAppDataStatus(configStatus_);
+    }
+    config_->SetAppData(std::move(answer));
     if (!config_->running()) {
       // The same port again, so that a run already pointed at it finds it back.
       const int port = config_->port();
@@ -44,10 +80,8 @@ void OutsideWorld::ServeConfig(const std::filesystem::path& file) {
       }
     }
   } catch (const std::runtime_error& e) {
-    throw CommandError(std::string("config: ") + e.what());
+    throw CommandError(std::string("the configuration server did not start: ") + e.what());
   }
-  // A process-wide setting: the run going on asks there from its next request on,
-  // and so do later runs.
   SetConfigBaseAddress(config_->BaseUrl());
 }
 

@@ -26,7 +26,9 @@ class OutsideWorld {
   bool NetworkUp() const;
 
   // A loopback configuration server answering GET /game/appdata with the file's
-  // bytes; the game's base address points at it from now on.
+  // bytes (read now; a later call changes them); the game's base address points
+  // at it from now on, in this run and later ones. Throws CommandError when the
+  // file cannot be read or the server cannot listen.
   void ServeConfig(const std::filesystem::path& file);
   // The HTTP status of that answer.
   void SetConfigStatus(int status);
@@ -49,7 +51,8 @@ class OutsideWorld {
   int configStatus_ = 200;
 };
 
-// Where the game's configuration client asks, for the rest of the process.
+// Where the game's configuration client asks: the run going on from its next
+// request on, and every later run of the process.
 void SetConfigBaseAddress(const std::string& url);
 
 }  // namespace driver

@@ -92,7 +92,8 @@ std::optional<Query> Touch(Context& c, const Args& a) {
     return engine::Vec2(static_cast<float>(a.Number(i)), static_cast<float>(a.Number(i + 1)));
   };
   const engine::Vec2 point = pair(2);
-  const std::optional<engine::Vec2> delta = a.Has(4) ? std::optional(pair(4)) : std::nullopt;
+  std::optional<engine::Vec2> delta;
+  if (a.Has(4)) delta = pair(4);
   engine::InputState& input = c.session.run().input();
   // Scripts speak of a 1280x720 screen; a window of another size sees the same spot.
   const engine::Vec2 scale(input.screenWidth / kScriptScreen.x,

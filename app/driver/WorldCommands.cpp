@@ -25,8 +25,9 @@ void AddWorldCommands(CommandTable& t) {
   });
   t.Add("config-status CODE", false, [](Context& c, const Args& a) -> std::optional<Query> {
     const int code = a.Whole(0);
-    if (code < 100 || code > 599)
-      throw CommandError("CODE must be an HTTP status, 100 to 599, not " + a.At(0).raw);
+    // A final answer: after a 1xx status the client waits for another one.
+    if (code < 200 || code > 599)
+      throw CommandError("CODE must be an HTTP status, 200 to 599, not " + a.At(0).raw);
     c.session.world().SetConfigStatus(code);
     return std::nullopt;
   });

@@ -45,6 +45,33 @@ constexpr Tree kTrees[] = {
     {22, 26, 1.6f},  {6, 34, 1.3f},   {-25, 8, 1.3f}, {28, 14, 1.2f}, {-4, 40, 1.5f},
 };
 
+// The yard's dressing: painted bay lines, bollards, crates and barrels, as
+// boxes (size) or upright cylinders (radius, height in size.x, size.y).
+struct Prop {
+  const char* name;
+  bool box;
+  Vec3 size;
+  Vec3 at;
+  render::Color color;
+};
+constexpr render::Color kPaintLine{0.98f, 0.78f, 0.16f};
+constexpr render::Color kCrate{0.66f, 0.45f, 0.22f};
+constexpr render::Color kRedBarrel{0.78f, 0.16f, 0.12f};
+constexpr render::Color kBlueBarrel{0.18f, 0.38f, 0.70f};
+const Prop kProps[] = {
+    {"BayLineLeft", true, {0.22f, 0.02f, 11.6f}, {-6.3f, 0.02f, -0.8f}, kPaintLine},
+    {"BayLineRight", true, {0.22f, 0.02f, 11.6f}, {6.3f, 0.02f, -0.8f}, kPaintLine},
+    {"BayLineFront", true, {12.82f, 0.02f, 0.22f}, {0.0f, 0.02f, -6.6f}, kPaintLine},
+    {"BollardLeft", false, {0.14f, 1.0f, 0}, {-6.3f, 0.5f, 4.6f}, kPaintLine},
+    {"BollardRight", false, {0.14f, 1.0f, 0}, {6.3f, 0.5f, 4.6f}, kPaintLine},
+    {"Crate0", true, {1.2f, 1.2f, 1.2f}, {10.2f, 0.6f, 9.0f}, kCrate},
+    {"Crate1", true, {1.2f, 1.2f, 1.2f}, {11.5f, 0.6f, 9.6f}, kCrate},
+    {"Crate2", true, {1.1f, 1.1f, 1.1f}, {10.8f, 1.75f, 9.3f}, kCrate},
+    {"Barrel0", false, {0.45f, 1.2f, 0}, {8.6f, 0.6f, 4.4f}, kRedBarrel},
+    {"Barrel1", false, {0.45f, 1.2f, 0}, {9.6f, 0.6f, 5.0f}, kBlueBarrel},
+    {"Barrel2", false, {0.45f, 1.2f, 0}, {9.0f, 0.6f, 6.0f}, kRedBarrel},
+};
+
 }  // namespace
 
 engine::GameObject* Showroom::Build(engine::Engine& e, const ShowroomView& view) {
@@ -54,8 +81,9 @@ engine::GameObject* Showroom::Build(engine::Engine& e, const ShowroomView& view)
   rs.fog = true;
   rs.fogColor = {0.74f, 0.84f, 0.95f, 1.0f};
   rs.fogMode = render::FogMode::Linear;
-  rs.fogStartDistance = 40.0f;
-  rs.fogEndDistance = 160.0f;
+  // The fog only softens the hills: the fields up to them stay green.
+  rs.fogStartDistance = 70.0f;
+  rs.fogEndDistance = 320.0f;
 
   engine::GameObject* camera = e.CreateObject("ShowroomCamera");
   camera->transform().SetPosition(view.eye);
@@ -70,7 +98,9 @@ engine::GameObject* Showroom::Build(engine::Engine& e, const ShowroomView& view)
   light->color = {1.0f, 0.96f, 0.88f, 1.0f};
   light->intensity = 1.05f;
 
-  Solid(e, "Ground", nullptr, render::Mesh::Plane("Ground", 300, 300, 1), {0.42f, 0.62f, 0.32f},
+  // In cells of 12 m: the fog is worked out at the corners, and one big cell
+  // would take the fog of its far corners all over.
+  Solid(e, "Ground", nullptr, render::Mesh::Plane("Ground", 600, 600, 50), {0.42f, 0.62f, 0.32f},
         {0, 0, 0});
   Solid(e, "Yard", nullptr, render::Mesh::Plane("Yard", 26, 26, 1), {0.52f, 0.53f, 0.52f},
         {0, 0.01f, 0});
@@ -81,6 +111,13 @@ engine::GameObject* Showroom::Build(engine::Engine& e, const ShowroomView& view)
   engine::GameObject* top =
       Solid(e, "Platform", nullptr, render::Mesh::Cylinder("Platform", 4.7f, 0.12f, 28),
             {0.50f, 0.53f, 0.58f}, {0, 0.36f, 0});
+
+  for (const Prop& p : kProps) {
+    Solid(e, p.name, nullptr,
+          p.box ? render::Mesh::Box(p.name, p.size)
+                : render::Mesh::Cylinder(p.name, p.size.x, p.size.y, 12),
+          p.color, p.at);
+  }
 
   int k = 0;
   for (const Hill& h : kHills) {

@@ -1,6 +1,7 @@
 #pragma once
 // The outdoor yard the menus show their trucks in: sky, sun, a camera, the
-// ground, low-poly hills and trees, and a round platform that turns.
+// ground, low-poly hills and trees, the yard with its bay lines, bollards,
+// crates and barrels, and a round platform that turns.
 #include "platform/engine/Engine.h"
 
 namespace content::art {

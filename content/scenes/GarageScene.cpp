@@ -1,16 +1,23 @@
 // The garage: the four trucks turning on the yard's platform, one at a time,
-// the truck tiles with their locks and prices, the purchase offer, the paint
-// swatches of truck 1 and the not-enough-coins panel with its coin video.
+// with the name of the one on show; the truck tiles with their prices or ticks
+// and a frame around the truck on show; the purchase offer with the truck's
+// lock and price and its paint job; the paint swatches of truck 1 and the
+// not-enough-coins panel with its coin video.
 #include <string>
+#include <vector>
 
 #include "content/art/MusicTracks.h"
+#include "content/art/OwnershipBadge.h"
 #include "content/art/Palette.h"
+#include "content/art/PickedPaintSwitch.h"
 #include "content/art/Showroom.h"
+#include "content/art/TruckOnShowSwitch.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/ShowTruck.h"
 #include "game/ads/RewardedVideoCoins.h"
 #include "game/menus/gerragecontrol.h"
+#include "game/state/Keys.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace content {
@@ -47,7 +54,7 @@ constexpr BodyPart kBodyParts[] = {
     {"Trim", &gerragecontrol::TruckBody2, &gerragecontrol::Tex2, 0.7f},
 };
 
-// The swatches left to right, with the material index each shows.
+// The swatches left to right (colour values 1 to 6), with the material index each shows.
 struct ColorButton {
   const char* name;
   const char* handler;
@@ -59,24 +66,37 @@ constexpr ColorButton kColorButtons[] = {
     {"SeaGreenButton", "ClickSeaGreen", 3}, {"DesiButton", "ClickDesi", 4},
 };
 
-// The trucks' tiles: the price shown on the lock badge of trucks 2 to 4.
+// The trucks: the price on the tile and the offer, the ownership key's number
+// ("Car" followed by it; 0: always owned) and the paint job's price.
 struct TruckTile {
   art::TruckLook look;
   const char* price;
+  int ownedKey;
+  const char* paintPrice;
 };
 constexpr TruckTile kTiles[] = {
-    {art::TruckLook::Cargo, ""},
-    {art::TruckLook::Dumper, "3000"},
-    {art::TruckLook::Timber, "5000"},
-    {art::TruckLook::Tanker, "8000"},
+    {art::TruckLook::Cargo, "", 0, ""},
+    {art::TruckLook::Dumper, "3000", 1, "500"},
+    {art::TruckLook::Timber, "5000", 2, "1000"},
+    {art::TruckLook::Tanker, "8000", 3, "1500"},
 };
-// LockColors entries by truck: the colour purchase of truck t takes off entry
+// LockColors entries by truck: the paint job of truck t takes off entry
 // kPaintLockOfTruck[t - 1]; entry 2 belongs to no truck.
 constexpr int kPaintLockOfTruck[] = {-1, 0, 1, 3};
 constexpr int kColorLocks = 4;
 
+// The camera stands further back than the main menu's and looks just right of
+// the platform, so the truck turns in the gap between the tiles and the offer
+// (kShowOffset reference pixels from the middle of the screen).
+const art::ShowroomView kGarageView{{0.65f, 4.6f, -17.0f}, {0.65f, 1.1f, 0.0f}, 42.0f};
+constexpr float kShowOffset = -35;
+
+// The tiles' column at the left.
+constexpr float kTileTop = -128, kTileStep = 104;
+constexpr kit::Vec2 kTileSize{330, 90};
+
 void BuildTrucks(engine::Engine& e, gerragecontrol& garage) {
-  engine::GameObject* platform = art::Showroom::Build(e);
+  engine::GameObject* platform = art::Showroom::Build(e, kGarageView);
   for (int t = 1; t <= kTruckCount; ++t) {
     art::TruckParts parts =
         ShowTruck(e, kTiles[t - 1].look, "Truck" + std::to_string(t), platform, t == 1);
@@ -106,57 +126,118 @@ void BuildTopBar(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& 
                kit::Pin(kit::Object(e, "TitleBox", canvas), kit::kTopLeft, {124, -24}, {400, 76}),
                "GARAGE", 54, ui::TextAnchor::MiddleLeft);
   garage.score = kit::CoinCounter(e, canvas);
+
+  // The name of the truck on show, over the platform.
+  engine::GameObject* names =
+      kit::Pin(kit::Object(e, "TruckNames", canvas), kit::kTop, {kShowOffset, -112}, {480, 60});
+  auto* nameSwitch = names->AddComponent<TruckOnShowSwitch>();
+  for (const TruckTile& tile : kTiles) {
+    engine::GameObject* slot = kit::Stretch(kit::Object(e, "NameOnShow", names));
+    kit::Caption(e, "Name", slot, art::TruckModel::DisplayName(tile.look), 44);
+    nameSwitch->perTruck.emplace_back(slot);
+  }
 }
 
-void BuildTiles(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& garage) {
-  engine::GameObject* tiles[kTruckCount] = {};
-  for (int t = 1; t <= kTruckCount; ++t) {
-    const std::string n = std::to_string(t);
-    ui::Button* tile =
-        kit::FaceButton(e, "Car" + n + "Button", canvas, palette::kCard,
-                        art::TruckModel::DisplayName(kTiles[t - 1].look), 26, "truck");
-    kit::Pin(&tile->gameObject(), kit::kTopLeft, {28, -128 - (t - 1) * 104.0f}, {330, 90});
-    tile->AddListener(garage, "Clickcar" + n);
-    tiles[t - 1] = &tile->gameObject();
-    // The truck's own colour on its icon.
-    tile->transform().Find("Icon/Glyph")->gameObject().GetComponent<ui::Image>()->color =
-        art::TruckModel::BodyColor(kTiles[t - 1].look);
-    if (t == 1) continue;
+// A lock, a coin and a price in gold, left to right, as high as the row.
+void PriceRow(engine::Engine& e, engine::GameObject* row, const char* price, float height) {
+  kit::Icon(e, "LockIcon",
+            kit::Pin(kit::Object(e, "LockIconBox", row), kit::kLeft, {0, 0}, {height, height}),
+            "lock", palette::kLock);
+  kit::Icon(e, "CoinIcon",
+            kit::Pin(kit::Object(e, "CoinIconBox", row), kit::kLeft, {height * 1.15f, 0},
+                     {height * 0.9f, height * 0.9f}),
+            "coin", palette::kGold);
+  kit::Caption(e, "Price",
+               kit::Pin(kit::Object(e, "PriceBox", row), kit::kLeft, {height * 2.25f, 0},
+                        {height * 3.4f, height}),
+               price, static_cast<int>(height * 0.8f), ui::TextAnchor::MiddleLeft)
+      ->color = palette::kGold;
+}
 
-    // The big lock and price over the truck while it is on show and not owned.
-    engine::GameObject* lock =
-        kit::Pin(kit::Object(e, "Lock" + n, canvas, false), kit::kTop, {230, -130}, {300, 84});
-    auto* plate = lock->AddComponent<ui::Image>();
-    plate->sprite = ui::Sprite::FromShape("LockPlate" + n, "capsule");
-    plate->color = palette::kCard;
-    plate->raycastTarget = false;
-    kit::Icon(e, "LockIcon",
-              kit::Pin(kit::Object(e, "LockIconBox", lock), kit::kLeft, {14, 0}, {56, 56}), "lock",
-              palette::kLock);
-    kit::Icon(e, "CoinIcon",
-              kit::Pin(kit::Object(e, "CoinIconBox", lock), kit::kLeft, {90, 0}, {48, 48}), "coin",
-              palette::kGold);
-    kit::Caption(e, "Price",
-                 kit::Pin(kit::Object(e, "PriceBox", lock), kit::kLeft, {148, 0}, {140, 60}),
-                 kTiles[t - 1].price, 40, ui::TextAnchor::MiddleLeft)
-        ->color = palette::kGold;
-    garage.LockImage.emplace_back(lock);
+void BuildTiles(engine::Engine& e, engine::GameObject* canvas) {
+  // The orange frame around the tile of the truck on show, drawn under the tiles.
+  engine::GameObject* frames = kit::Stretch(kit::Object(e, "TileFrames", canvas));
+  auto* frameSwitch = frames->AddComponent<TruckOnShowSwitch>();
+  for (int t = 1; t <= kTruckCount; ++t) {
+    engine::GameObject* frame =
+        kit::Pin(kit::Object(e, "TileFrame" + std::to_string(t), frames), kit::kTopLeft,
+                 {22, kTileTop + 6 - (t - 1) * kTileStep}, kTileSize + kit::Vec2{12, 12});
+    auto* image = frame->AddComponent<ui::Image>();
+    image->color = palette::kAction;
+    image->raycastTarget = false;
+    frameSwitch->perTruck.emplace_back(frame);
   }
-  // The paint locks of trucks 2 to 4: a small purple lock on the truck's tile.
-  for (int c = 0; c < kColorLocks; ++c) {
-    int truck = 0;
-    for (int t = 1; t <= kTruckCount; ++t)
-      if (kPaintLockOfTruck[t - 1] == c) truck = t;
-    engine::GameObject* host = truck ? tiles[truck - 1] : canvas;
+}
+
+void BuildTileButtons(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& garage) {
+  for (int t = 1; t <= kTruckCount; ++t) {
+    const TruckTile& info = kTiles[t - 1];
+    const std::string n = std::to_string(t);
+    ui::Button* tile = kit::Button(e, "Car" + n + "Button", canvas, garage, "Clickcar" + n);
+    tile->image()->color = palette::kCard;
+    kit::Pin(&tile->gameObject(), kit::kTopLeft, {28, kTileTop - (t - 1) * kTileStep}, kTileSize);
+    engine::GameObject* g = &tile->gameObject();
+    // The truck's own colour on its icon.
+    kit::Icon(e, "Glyph", kit::Pin(kit::Object(e, "Icon", g), kit::kLeft, {16, 0}, {60, 60}),
+              "truck", art::TruckModel::BodyColor(info.look));
+    kit::Caption(e, "Caption",
+                 kit::Pin(kit::Object(e, "CaptionBox", g), kit::kTopLeft, {92, -10}, {230, 36}),
+                 art::TruckModel::DisplayName(info.look), 26, ui::TextAnchor::MiddleLeft);
+    // Under the name: the price while the truck is locked, a tick once it is owned.
+    engine::GameObject* owned =
+        kit::Pin(kit::Object(e, "Owned", g), kit::kBottomLeft, {92, 14}, {230, 30});
+    kit::Icon(e, "Tick", kit::Pin(kit::Object(e, "TickBox", owned), kit::kLeft, {0, 0}, {24, 24}),
+              "check", palette::kGood);
+    kit::Caption(e, "OwnedText",
+                 kit::Pin(kit::Object(e, "OwnedTextBox", owned), kit::kLeft, {34, 0}, {190, 30}),
+                 t == 1 ? "FREE" : "OWNED", 22, ui::TextAnchor::MiddleLeft)
+        ->color = palette::kGood;
+    engine::GameObject* locked =
+        kit::Pin(kit::Object(e, "Locked", g), kit::kBottomLeft, {92, 14}, {230, 28});
+    PriceRow(e, locked, info.price, 26);
+    auto* badge = g->AddComponent<OwnershipBadge>();
+    if (info.ownedKey) badge->key = game::keys::Numbered(game::keys::Car, info.ownedKey);
+    badge->owned = owned;
+    badge->locked = locked;
+  }
+}
+
+// The paint job button of the offer: per truck, its price and the paint's lock
+// (the entries of LockColors).
+void BuildPaintJob(engine::Engine& e, engine::GameObject* offer, gerragecontrol& garage) {
+  ui::Button* paint = kit::FaceButton(e, "BuyColorsButton", offer, palette::kPurple, "", 22);
+  kit::Pin(&paint->gameObject(), kit::kBottom, {0, 16}, {360, 60});
+  paint->AddListener(garage, "purchaseColors");
+  auto* paintSwitch = paint->gameObject().AddComponent<TruckOnShowSwitch>();
+  std::vector<engine::GameObject*> paintLocks(kColorLocks, nullptr);
+  for (int t = 1; t <= kTruckCount; ++t) {
+    engine::GameObject* slot =
+        kit::Stretch(kit::Object(e, "PaintJob" + std::to_string(t), &paint->gameObject()));
+    paintSwitch->perTruck.emplace_back(slot);
+    const int lock = kPaintLockOfTruck[t - 1];
+    if (lock < 0) continue;
+    kit::Caption(e, "PaintCaption",
+                 kit::Pin(kit::Object(e, "PaintCaptionBox", slot), kit::kLeft, {58, 0}, {180, 50}),
+                 "PAINT JOB", 24, ui::TextAnchor::MiddleLeft);
+    engine::GameObject* price =
+        kit::Pin(kit::Object(e, "PaintPrice", slot), kit::kRight, {-14, 0}, {116, 40});
+    kit::Icon(e, "Coin", kit::Pin(kit::Object(e, "CoinBox", price), kit::kLeft, {0, 0}, {30, 30}),
+              "coin", palette::kGold);
+    kit::Caption(e, "Price",
+                 kit::Pin(kit::Object(e, "PriceBox", price), kit::kRight, {0, 0}, {80, 40}),
+                 kTiles[t - 1].paintPrice, 24, ui::TextAnchor::MiddleLeft)
+        ->color = palette::kGold;
     engine::GameObject* badge =
-        kit::Object(e, "ColorLock" + std::to_string(c + 1), host, truck != 0);
-    kit::Pin(badge, kit::kRight, {-10, 0}, {44, 44});
-    auto* face = badge->AddComponent<ui::Image>();
-    face->sprite = ui::Sprite::FromShape("PaintLock", "circle");
-    face->color = palette::kPurple;
-    face->raycastTarget = false;
-    kit::Icon(e, "Lock", kit::Stretch(kit::Object(e, "LockBox", badge), 9), "lock", palette::kLock);
-    garage.LockColors.emplace_back(badge);
+        kit::Pin(kit::Object(e, "ColorLock" + std::to_string(lock + 1), slot), kit::kLeft, {14, -2},
+                 {34, 34});
+    kit::Icon(e, "Lock", badge, "lock", palette::kLock);
+    paintLocks[lock] = badge;
+  }
+  // The entry that no truck's paint job takes off stays hidden.
+  for (int c = 0; c < kColorLocks; ++c) {
+    if (!paintLocks[c])
+      paintLocks[c] = kit::Object(e, "ColorLock" + std::to_string(c + 1), offer, false);
+    garage.LockColors.emplace_back(paintLocks[c]);
   }
 }
 
@@ -167,20 +248,30 @@ void BuildOffer(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& g
   garage.nextBtn->AddListener(garage, "next");
 
   engine::GameObject* offer = kit::Pin(kit::Object(e, "PurchaseItem", canvas, false),
-                                       kit::kBottomRight, {-28, 150}, {420, 220});
+                                       kit::kBottomRight, {-28, 150}, {400, 290});
   offer->AddComponent<ui::Image>()->color = palette::kCard;
   garage.PurchaseItem = offer;
   kit::Caption(e, "OfferTitle",
-               kit::Pin(kit::Object(e, "OfferTitleBox", offer), kit::kTop, {0, -12}, {400, 44}),
-               "UNLOCK THIS TRUCK", 28);
+               kit::Pin(kit::Object(e, "OfferTitleBox", offer), kit::kTop, {0, -12}, {380, 40}),
+               "UNLOCK THIS TRUCK", 26)
+      ->color = palette::kTextSoft;
+  // The lock and price of each locked truck; the garage shows the one on show.
+  for (int t = 2; t <= kTruckCount; ++t) {
+    engine::GameObject* lock = kit::Pin(kit::Object(e, "Lock" + std::to_string(t), offer, false),
+                                        kit::kTop, {0, -56}, {300, 70});
+    auto* plate = lock->AddComponent<ui::Image>();
+    plate->sprite = ui::Sprite::FromShape("LockPlate", "capsule");
+    plate->color = palette::kTrack;
+    plate->raycastTarget = false;
+    PriceRow(e, kit::Pin(kit::Object(e, "PriceRow", lock), kit::kCenter, {-4, 0}, {232, 46}),
+             kTiles[t - 1].price, 46);
+    garage.LockImage.emplace_back(lock);
+  }
   ui::Button* buy =
-      kit::FaceButton(e, "BuyTruckButton", offer, palette::kGood, "BUY TRUCK", 30, "coin");
-  kit::Pin(&buy->gameObject(), kit::kTop, {0, -64}, {370, 76});
+      kit::FaceButton(e, "BuyTruckButton", offer, palette::kGood, "BUY TRUCK", 32, "coin");
+  kit::Pin(&buy->gameObject(), kit::kTop, {0, -138}, {360, 76});
   buy->AddListener(garage, "purchaseItem");
-  ui::Button* paint = kit::FaceButton(e, "BuyColorsButton", offer, palette::kPurple,
-                                      "UNLOCK PAINT JOB", 22, "lock");
-  kit::Pin(&paint->gameObject(), kit::kBottom, {0, 14}, {370, 58});
-  paint->AddListener(garage, "purchaseColors");
+  BuildPaintJob(e, offer, garage);
 }
 
 void BuildPaintPanel(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& garage) {
@@ -193,6 +284,17 @@ void BuildPaintPanel(engine::Engine& e, engine::GameObject* canvas, gerragecontr
       kit::Pin(kit::Object(e, "PaintLabelBox", colors), kit::kTopLeft, {20, -6}, {300, 34}),
       "PAINT", 24, ui::TextAnchor::MiddleLeft)
       ->color = palette::kTextSoft;
+  // A white ring around the swatch last picked, drawn under the swatches.
+  auto* rings = colors->AddComponent<PickedPaintSwitch>();
+  for (int k = 0; k < 6; ++k) {
+    engine::GameObject* ring = kit::Pin(kit::Object(e, "Picked" + std::to_string(k + 1), colors),
+                                        kit::kBottomLeft, {10 + k * 72.0f, 8}, {74, 74});
+    auto* image = ring->AddComponent<ui::Image>();
+    image->sprite = ui::Sprite::FromShape("PickedRing", "circle");
+    image->color = palette::kText;
+    image->raycastTarget = false;
+    rings->perColor.emplace_back(ring);
+  }
   int k = 0;
   for (const ColorButton& b : kColorButtons) {
     ui::Button* swatch = kit::Button(e, b.name, colors, garage, b.handler);
@@ -201,7 +303,7 @@ void BuildPaintPanel(engine::Engine& e, engine::GameObject* canvas, gerragecontr
     swatch->image()->color = kPaints[b.material].color;
   }
   ui::Button* select = kit::RoundButton(e, "SelectButton", colors, palette::kGood, "check");
-  kit::Pin(&select->gameObject(), kit::kRight, {-12, -10}, {80, 80});
+  kit::Pin(&select->gameObject(), kit::kRight, {-14, -8}, {78, 78});
   select->image()->sprite = ui::Sprite::FromShape("SelectFace", "circle");
   select->AddListener(garage, "SelectCar");
 }
@@ -249,7 +351,8 @@ void BuildGarageScene(engine::Engine& e) {
 
   engine::GameObject* canvas = kit::Canvas(e, "GarageCanvas");
   BuildTopBar(e, canvas, *garage);
-  BuildTiles(e, canvas, *garage);
+  BuildTiles(e, canvas);
+  BuildTileButtons(e, canvas, *garage);
   BuildPaintPanel(e, canvas, *garage);
   BuildOffer(e, canvas, *garage);
   BuildLessCash(e, canvas, *garage);

@@ -1,9 +1,11 @@
 // The level-selection screen: the group chooser (Mud 1 to 10, Forest 11 to
 // 20, City 21 to 30), each group's grid of ten level buttons with their
-// locks, and the loading panel shown for 2 seconds before the level.
+// locks and the marks of levels already completed, and the loading panel shown
+// for 2 seconds before the level.
 #include <string>
+#include <vector>
 
-#include "content/art/Backdrop.h"
+#include "content/art/ChosenLevelText.h"
 #include "content/art/MusicTracks.h"
 #include "content/art/Palette.h"
 #include "content/scenes/SceneBuilders.h"
@@ -16,37 +18,77 @@ namespace content {
 
 namespace {
 
+// The pictures on the chooser cards: drawn shapes placed in a unit square
+// (x, y of the bottom left corner, width, height), white unless tinted.
+struct Piece {
+  const char* shape;
+  float x, y, w, h;
+  render::Color color = palette::kText;
+};
+// The group's own colour, darker: the mud, the windows.
+constexpr render::Color Deep(render::Color c) {
+  return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f};
+}
+
+constexpr render::Color kMud{0.62f, 0.40f, 0.20f};
+constexpr render::Color kForest{0.20f, 0.58f, 0.26f};
+constexpr render::Color kCity{0.24f, 0.42f, 0.78f};
+constexpr render::Color kShadedWhite{0.8f, 0.84f, 0.82f};
+
+// A truck splashing through a puddle.
+const std::vector<Piece> kMudPicture = {
+    {"capsule", 0.0f, 0.12f, 1.0f, 0.13f, Deep(kMud)},
+    {"circle", 0.0f, 0.3f, 0.09f, 0.09f, Deep(kMud)},
+    {"circle", 0.07f, 0.42f, 0.06f, 0.06f, Deep(kMud)},
+    {"circle", 0.91f, 0.32f, 0.08f, 0.08f, Deep(kMud)},
+    {"truck", 0.06f, 0.14f, 0.88f, 0.75f},
+};
+// Three pines, the middle one in front. A shape keeps its proportions in the
+// middle of its box, so the pines get square boxes; a triangle's foot is 12 %
+// of its side above its box's bottom, where the trunk ends.
+const std::vector<Piece> kForestPicture = {
+    {"square", 0.23f, 0.06f, 0.06f, 0.15f, kShadedWhite},
+    {"square", 0.71f, 0.06f, 0.06f, 0.15f, kShadedWhite},
+    {"triangle", -0.02f, 0.133f, 0.56f, 0.56f, kShadedWhite},
+    {"triangle", 0.46f, 0.133f, 0.56f, 0.56f, kShadedWhite},
+    {"square", 0.47f, 0.06f, 0.06f, 0.15f},
+    {"triangle", 0.1f, 0.104f, 0.8f, 0.8f},
+};
+// A skyline of three towers with their windows lit.
+const std::vector<Piece> kCityPicture = [] {
+  struct Tower {
+    float x, w, h;
+    render::Color color;
+  };
+  constexpr Tower kTowers[] = {{0.04f, 0.28f, 0.52f, kShadedWhite},
+                               {0.68f, 0.28f, 0.66f, kShadedWhite},
+                               {0.34f, 0.32f, 0.9f, palette::kText}};
+  std::vector<Piece> out;
+  for (const Tower& t : kTowers) {
+    out.push_back({"square", t.x, 0.06f, t.w, t.h, t.color});
+    for (float y = 0.14f; y + 0.08f < 0.06f + t.h - 0.06f; y += 0.13f) {
+      for (float col : {0.2f, 0.58f})
+        out.push_back({"square", t.x + t.w * col, y, t.w * 0.22f, 0.07f, Deep(kCity)});
+    }
+  }
+  return out;
+}();
+
 struct Group {
   const char* grid;
   const char* chooser;
   const char* handler;
   engine::Ref<engine::GameObject> game::LevelSelection::*field;
   const char* title;
-  const char* icon;
+  const std::vector<Piece>* picture;
   render::Color color;
 };
-constexpr Group kGroups[] = {
-    {"MudLvl",
-     "MudButton",
-     "ClickMud",
-     &game::LevelSelection::MudLvl,
-     "MUD",
-     "truck",
-     {0.62f, 0.40f, 0.20f}},
-    {"ForestLvl",
-     "ForestButton",
-     "ClickForest",
-     &game::LevelSelection::ForestLvl,
-     "FOREST",
-     "triangle",
-     {0.20f, 0.58f, 0.26f}},
-    {"CityLvl",
-     "CityButton",
-     "ClickCity",
-     &game::LevelSelection::CityLvl,
-     "CITY",
-     "home",
-     {0.24f, 0.42f, 0.78f}},
+const Group kGroups[] = {
+    {"MudLvl", "MudButton", "ClickMud", &game::LevelSelection::MudLvl, "MUD", &kMudPicture, kMud},
+    {"ForestLvl", "ForestButton", "ClickForest", &game::LevelSelection::ForestLvl, "FOREST",
+     &kForestPicture, kForest},
+    {"CityLvl", "CityButton", "ClickCity", &game::LevelSelection::CityLvl, "CITY", &kCityPicture,
+     kCity},
 };
 constexpr int kLevelsPerGroup = 10;
 constexpr int kColumns = 5;
@@ -71,10 +113,14 @@ void BuildChooserCard(engine::Engine& e, engine::GameObject* chooser, game::Leve
   card->image()->color = g.color;
   kit::Pin(&card->gameObject(), kit::kCenter, {(index - 1) * 370.0f, -30}, {340, 420});
   kit::BindPanelSwitch(*card, *chooser, false);
-  kit::Icon(
-      e, "Icon",
-      kit::Pin(kit::Object(e, "IconBox", &card->gameObject()), kit::kTop, {0, -40}, {170, 170}),
-      g.icon, palette::kText);
+  constexpr float kSide = 170;
+  engine::GameObject* box =
+      kit::Pin(kit::Object(e, "IconBox", &card->gameObject()), kit::kTop, {0, -40}, {kSide, kSide});
+  for (const Piece& p : *g.picture) {
+    engine::GameObject* at = kit::Pin(kit::Object(e, "Piece", box), kit::kBottomLeft,
+                                      {p.x * kSide, p.y * kSide}, {p.w * kSide, p.h * kSide});
+    kit::Icon(e, "Icon", at, p.shape, p.color);
+  }
   kit::Caption(
       e, "Name",
       kit::Pin(kit::Object(e, "NameBox", &card->gameObject()), kit::kTop, {0, -230}, {320, 70}),
@@ -99,6 +145,13 @@ engine::GameObject* LevelLock(engine::Engine& e, const std::string& name,
   kit::Icon(e, "LockIcon", kit::Stretch(kit::Object(e, "LockIconBox", lock), 11), "lock",
             palette::kLock);
   return lock;
+}
+
+// The mark of a level already completed: a gold star in the button's top corner.
+void DoneMark(engine::Engine& e, engine::GameObject* button) {
+  engine::GameObject* mark =
+      kit::Pin(kit::Object(e, "Done", button), kit::kTopRight, {-6, -8}, {44, 44});
+  kit::Icon(e, "Star", mark, "star", palette::kGold);
 }
 
 void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject* chooser,
@@ -127,6 +180,8 @@ void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject*
     kit::Pin(&b->gameObject(), kit::kCenter, {(col - 2) * 178.0f, row == 0 ? 40.0f : -150.0f},
              {150, 150});
     b->AddListener(select, "Level" + n);
+    if (engine::Prefs::GetInt(game::keys::Numbered(game::keys::Level, level)) == 1)
+      DoneMark(e, &b->gameObject());
     // Level 1 is always usable: it has neither an entry in Levels nor a lock.
     if (level == 1) continue;
     select.Levels.emplace_back(b);
@@ -136,18 +191,24 @@ void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject*
 
 void BuildLoadingPanel(engine::Engine& e, engine::GameObject* canvas,
                        game::LevelSelection& select) {
-  engine::GameObject* loading = kit::Panel(e, "LoadingScreen", canvas, palette::kText, false);
-  loading->GetComponent<ui::Image>()->sprite = art::LandscapeSprite();
+  engine::GameObject* loading = kit::Panel(e, "LoadingScreen", canvas, palette::kScreen, false);
+  kit::Landscape(e, "Landscape", loading);
   select.loadingscreen = loading;
   engine::GameObject* card =
-      kit::Pin(kit::Object(e, "LoadingCard", loading), kit::kCenter, {0, 0}, {700, 300});
+      kit::Pin(kit::Object(e, "LoadingCard", loading), kit::kCenter, {0, 10}, {700, 330});
   card->AddComponent<ui::Image>()->color = palette::kCard;
-  kit::Icon(e, "Truck", kit::Pin(kit::Object(e, "TruckBox", card), kit::kTop, {0, -20}, {120, 120}),
+  kit::Icon(e, "Truck", kit::Pin(kit::Object(e, "TruckBox", card), kit::kTop, {0, -22}, {120, 120}),
             "truck", palette::kAction);
   kit::Caption(e, "LoadingText",
-               kit::Pin(kit::Object(e, "LoadingTextBox", card), kit::kTop, {0, -150}, {640, 60}),
-               "LOADING...", 46);
-  kit::ProgressBar(e, card, kit::kBottom, {0, 40}, {560, 26}, kLoadingSeconds);
+               kit::Pin(kit::Object(e, "LoadingTextBox", card), kit::kTop, {0, -146}, {640, 56}),
+               "LOADING...", 44);
+  // Which level is on its way.
+  ui::Text* level = kit::Caption(
+      e, "LevelText",
+      kit::Pin(kit::Object(e, "LevelTextBox", card), kit::kTop, {0, -202}, {640, 40}), "", 28);
+  level->color = palette::kGold;
+  level->gameObject().AddComponent<ChosenLevelText>();
+  kit::ProgressBar(e, card, kit::kBottom, {0, 36}, {560, 26}, kLoadingSeconds);
 }
 
 }  // namespace
@@ -160,8 +221,8 @@ void BuildLevelSelectionScene(engine::Engine& e) {
   select->levelvolume->clip = music::TuneFor(music::Screen::LevelSelection);
 
   engine::GameObject* canvas = kit::Canvas(e, "LevelSelectionCanvas");
-  kit::Panel(e, "Backdrop", canvas, palette::kText)->GetComponent<ui::Image>()->sprite =
-      art::LandscapeSprite();
+  kit::Panel(e, "Backdrop", canvas, palette::kScreen);
+  kit::Landscape(e, "Landscape", canvas);
   engine::GameObject* panel = kit::Stretch(kit::Object(e, "LevelPanel", canvas));
   select->levelpanel = panel;
   BuildTopBar(e, panel, *select);

@@ -1,6 +1,5 @@
 // The loading scene on the way home from a level: the painted road, a card
 // with the truck emblem, a bar that fills over the 5-second wait, and a tip.
-#include "content/art/Backdrop.h"
 #include "content/art/MusicTracks.h"
 #include "content/art/MusicVolume.h"
 #include "content/art/Palette.h"
@@ -27,8 +26,8 @@ void BuildLoadingScene(engine::Engine& e) {
   tune->gameObject().AddComponent<MusicVolume>()->source = tune;
 
   engine::GameObject* canvas = kit::Canvas(e, "LoadingCanvas");
-  kit::Panel(e, "Backdrop", canvas, palette::kText)->GetComponent<ui::Image>()->sprite =
-      art::LandscapeSprite();
+  kit::Panel(e, "Backdrop", canvas, palette::kScreen);
+  kit::Landscape(e, "Landscape", canvas);
   engine::GameObject* card =
       kit::Pin(kit::Object(e, "LoadingCard", canvas), kit::kCenter, {0, 20}, {720, 330});
   card->AddComponent<ui::Image>()->color = palette::kCard;

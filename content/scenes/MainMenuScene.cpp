@@ -74,6 +74,8 @@ void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneMana
       ->color = palette::kGold;
 
   menu.score = kit::CoinCounter(e, main);
+  // The counter sits left of the quit button in the top right corner.
+  kit::Pin(&menu.score->transform().parent()->gameObject(), kit::kTopRight, {-124, -24}, {230, 64});
 
   ui::Button* play = kit::FaceButton(e, "PlayButton", main, palette::kAction, "PLAY", 54, "play");
   kit::Pin(&play->gameObject(), kit::kLeft, {40, 90}, {420, 120});
@@ -123,27 +125,33 @@ void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneMana
   kit::Pin(&menu.volumeSlider->gameObject(), kit::kBottomLeft, {104, 14}, {340, 40});
 
   // The quit dialog: no handler of the menu opens it, its button's wiring does.
+  // The button keeps to the top right corner, away from the thumbs.
   ui::Button* exit = kit::RoundButton(e, "ExitButton", main, palette::kDanger, "close");
-  kit::Pin(&exit->gameObject(), kit::kBottomRight, {-28, 28}, {76, 76});
+  kit::Pin(&exit->gameObject(), kit::kTopRight, {-28, -18}, {76, 76});
   exit->image()->sprite = ui::Sprite::FromShape("ExitFace", "circle");
   exit->AddListener(menu, "onExitClick");
   kit::BindPanelSwitch(*exit, quit, true);
 
+  // More games: three tiles on a card at the bottom right.
   engine::GameObject* promos =
-      kit::Pin(kit::Object(e, "MoreGames", main), kit::kBottomRight, {-130, 24}, {330, 130});
+      kit::Pin(kit::Object(e, "MoreGames", main), kit::kBottomRight, {-28, 28}, {372, 150});
+  auto* promoCard = promos->AddComponent<ui::Image>();
+  promoCard->color = palette::kCardSoft;
+  promoCard->raycastTarget = false;
   kit::Caption(e, "MoreGamesLabel",
-               kit::Pin(kit::Object(e, "MoreGamesLabelBox", promos), kit::kTop, {0, 0}, {330, 30}),
+               kit::Pin(kit::Object(e, "MoreGamesLabelBox", promos), kit::kTop, {0, -4}, {340, 34}),
                "MORE TRUCK GAMES", 20)
       ->color = palette::kTextSoft;
   for (int i = 0; i < 3; ++i) {
     const PromoRow& p = kPromos[i];
     ui::Button* b = kit::RoundButton(e, p.name, promos, p.color, p.icon);
-    kit::Pin(&b->gameObject(), kit::kBottomLeft, {i * 112.0f, 0}, {96, 92});
+    kit::Pin(&b->gameObject(), kit::kBottomLeft, {18 + i * 116.0f, 16}, {100, 92});
     b->AddListener(links, p.handler);
   }
 }
 
-void BuildColorPanel(engine::Engine& e, engine::GameObject* colors, game::SceneManager& menu) {
+void BuildColorPanel(engine::Engine& e, engine::GameObject* colors, game::SceneManager& menu,
+                     art::TruckLook look) {
   engine::GameObject* card =
       kit::Pin(kit::Object(e, "QuickRideCard", colors), kit::kLeft, {40, 0}, {470, 520});
   card->AddComponent<ui::Image>()->color = palette::kCard;
@@ -151,10 +159,15 @@ void BuildColorPanel(engine::Engine& e, engine::GameObject* colors, game::SceneM
                kit::Pin(kit::Object(e, "QuickRideTitleBox", card), kit::kTop, {0, -30}, {430, 60}),
                "QUICK RIDE", 48);
   kit::Caption(e, "QuickRideText",
-               kit::Pin(kit::Object(e, "QuickRideTextBox", card), kit::kTop, {0, -110}, {400, 170}),
+               kit::Pin(kit::Object(e, "QuickRideTextBox", card), kit::kTop, {0, -104}, {400, 126}),
                "Skip the garage and\ntake your truck\nstraight to the levels.", 28,
                ui::TextAnchor::MiddleCenter, false)
       ->color = palette::kTextSoft;
+  // The truck that goes, the one turning beside the card.
+  kit::Caption(e, "QuickRideTruck",
+               kit::Pin(kit::Object(e, "QuickRideTruckBox", card), kit::kTop, {0, -236}, {400, 44}),
+               art::TruckModel::DisplayName(look), 32)
+      ->color = palette::kGold;
   ui::Button* next =
       kit::FaceButton(e, "ColorsNextButton", card, palette::kAction, "GO!", 44, "chevron-right");
   kit::Pin(&next->gameObject(), kit::kBottom, {0, 130}, {380, 104});
@@ -222,7 +235,7 @@ void BuildMainMenuScene(engine::Engine& e) {
       .SetParent(&main->transform(), true);
 
   BuildMainPanel(e, main, *menu, *share, *links, *quit);
-  BuildColorPanel(e, colors, *menu);
+  BuildColorPanel(e, colors, *menu, look);
   BuildQuitDialog(e, quit, *menu);
 }
 

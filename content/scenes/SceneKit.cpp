@@ -1,5 +1,6 @@
 #include "content/scenes/SceneKit.h"
 
+#include "content/art/Backdrop.h"
 #include "content/art/Palette.h"
 #include "content/art/ProgressFill.h"
 #include "content/scenes/PanelSwitch.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kMusicOff = 1;
 constexpr float kSilentDb = -80.0f;
 constexpr float kFullDb = 0.0f;
+// Every canvas is 720 reference pixels high (it scales with the screen's height).
+constexpr float kReferenceHeight = 720.0f;
 }  // namespace
 
 engine::GameObject* Canvas(engine::Engine& e, std::string name, int sortingOrder) {
@@ -49,6 +52,18 @@ engine::GameObject* Panel(engine::Engine& e, std::string name, engine::GameObjec
   engine::GameObject* g = Stretch(Object(e, std::move(name), parent, active));
   g->AddComponent<ui::Image>()->color = color;
   return g;
+}
+
+ui::Image* Landscape(engine::Engine& e, std::string name, engine::GameObject* parent) {
+  engine::GameObject* g = Object(e, std::move(name), parent);
+  auto* r = g->AddComponent<ui::UiRect>();
+  r->anchorMin = {0.5f, 0.0f};
+  r->anchorMax = {0.5f, 1.0f};
+  r->sizeDelta = {kReferenceHeight * art::kLandscapeAspect, 0.0f};
+  auto* image = g->AddComponent<ui::Image>();
+  image->sprite = art::LandscapeSprite();
+  image->raycastTarget = false;
+  return image;
 }
 
 ui::Image* Icon(engine::Engine& e, std::string name, engine::GameObject* parent, std::string shape,
@@ -146,10 +161,11 @@ ui::Text* CoinCounter(engine::Engine& e, engine::GameObject* parent) {
   plate->raycastTarget = false;
   engine::GameObject* coin = Pin(Object(e, "CoinIcon", capsule), kLeft, {6, 0}, {54, 54});
   Icon(e, "Coin", coin, "coin", palette::kGold);
-  ui::Text* number = Caption(e, "Score", capsule, "0", 32, ui::TextAnchor::MiddleRight);
+  // The number centred in the capsule's part right of the coin.
+  ui::Text* number = Caption(e, "Score", capsule, "0", 32);
   auto* r = number->gameObject().GetComponent<ui::UiRect>();
-  r->sizeDelta = {-90, 0};
-  r->anchoredPosition = {15, 0};
+  r->sizeDelta = {-80, 0};
+  r->anchoredPosition = {30, 0};
   number->color = palette::kGold;
   return number;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+// The screens' colours come with the makers: every caller passes them.
+#include "content/art/Palette.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -40,6 +42,10 @@ engine::GameObject* Stretch(engine::GameObject* g, float inset = 0.0f);
 // shields what lies under it.
 engine::GameObject* Panel(engine::Engine& e, std::string name, engine::GameObject* parent,
                           const render::Color& color, bool active = true);
+// The painted landscape (art::LandscapeSprite) covering parent, a full-screen
+// object, from its top to its bottom: wider screens see more of its sides,
+// none sees it stretched. It lets clicks through.
+ui::Image* Landscape(engine::Engine& e, std::string name, engine::GameObject* parent);
 // A drawn icon (one of the window's shape names) covering its parent; clicks pass through.
 ui::Image* Icon(engine::Engine& e, std::string name, engine::GameObject* parent, std::string shape,
                 const render::Color& color);

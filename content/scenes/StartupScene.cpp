@@ -62,23 +62,29 @@ void BuildRewarded(engine::Engine& e) {
 void BuildSplash(engine::Engine& e) {
   engine::GameObject* canvas = kit::Canvas(e, "SplashCanvas");
   kit::Panel(e, "Backdrop", canvas, palette::kScreen);
-  // A soft sun behind the emblem.
-  engine::GameObject* glow =
-      kit::Pin(kit::Object(e, "Glow", canvas), kit::kCenter, {0, 130}, {300, 300});
-  kit::Icon(e, "Sun", glow, "circle", {1.0f, 0.62f, 0.11f, 0.14f});
-  engine::GameObject* emblem =
-      kit::Pin(kit::Object(e, "Emblem", canvas), kit::kCenter, {0, 130}, {230, 230});
-  kit::Icon(e, "Truck", emblem, "truck", palette::kAction);
-  engine::GameObject* title =
-      kit::Pin(kit::Object(e, "TitleBox", canvas), kit::kCenter, {0, -40}, {1000, 110});
-  kit::Caption(e, "Title", title, "TRELVANE", 96);
-  engine::GameObject* sub =
-      kit::Pin(kit::Object(e, "SubtitleBox", canvas), kit::kCenter, {0, -115}, {1000, 50});
-  kit::Caption(e, "Subtitle", sub, "CARGO TRUCK DRIVER", 34)->color = palette::kGold;
+  kit::Landscape(e, "Landscape", canvas);
+  // The painting dimmed, so that the emblem and the title stand out.
+  kit::Panel(e, "Shade", canvas, {0.03f, 0.04f, 0.09f, 0.5f})
+      ->GetComponent<ui::Image>()
+      ->raycastTarget = false;
 
-  kit::ProgressBar(e, canvas, kit::kBottom, {0, 110}, {620, 26}, kSplashSeconds);
+  // The emblem: the truck on an orange badge with a white rim.
+  engine::GameObject* emblem =
+      kit::Pin(kit::Object(e, "Emblem", canvas), kit::kCenter, {0, 150}, {220, 220});
+  kit::Icon(e, "Badge", emblem, "circle", palette::kAction);
+  kit::Icon(e, "Rim", emblem, "ring", {1, 1, 1, 0.9f});
+  kit::Icon(e, "Truck", kit::Stretch(kit::Object(e, "TruckBox", emblem), 44), "truck",
+            palette::kText);
+  engine::GameObject* title =
+      kit::Pin(kit::Object(e, "TitleBox", canvas), kit::kCenter, {0, -20}, {1000, 120});
+  kit::Caption(e, "Title", title, "TRELVANE", 104);
+  engine::GameObject* sub =
+      kit::Pin(kit::Object(e, "SubtitleBox", canvas), kit::kCenter, {0, -96}, {1000, 50});
+  kit::Caption(e, "Subtitle", sub, "CARGO TRUCK DRIVER", 36)->color = palette::kGold;
+
+  kit::ProgressBar(e, canvas, kit::kBottom, {0, 84}, {560, 24}, kSplashSeconds);
   engine::GameObject* hint =
-      kit::Pin(kit::Object(e, "HintBox", canvas), kit::kBottom, {0, 150}, {800, 40});
+      kit::Pin(kit::Object(e, "HintBox", canvas), kit::kBottom, {0, 122}, {800, 40});
   kit::Caption(e, "Hint", hint, "Warming up the engine...", 24, ui::TextAnchor::MiddleCenter, false)
       ->color = palette::kTextSoft;
 

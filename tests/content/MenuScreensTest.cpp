@@ -1,6 +1,7 @@
 // The menus' content: what the start-up scene carries for the run, the layout
-// of every screen on three screen shapes, the four distinct trucks and their
-// paint, and the music of each screen.
+// of every screen on three screen shapes, the painted landscape and the bars,
+// the four distinct trucks, their tiles, offer and paint, the level grid's
+// marks, and the music of each screen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,10 +21,12 @@
 #include "game/menus/SceneManager.h"
 #include "game/menus/gerragecontrol.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 namespace {
@@ -100,6 +103,7 @@ const Screen kScreens[] = {
     {"LevelScene", {"ColorsButton"}},
     {"LevelScene", {"ExitButton"}, "QuitPanel"},
     {"Garage", {}},
+    {"Garage", {"Car2Button"}},
     {"Garage", {"Car3Button"}},
     {"Garage", {"Car2Button", "BuyTruckButton"}, "LessCashPanel"},
     {"LevelSelection", {}},
@@ -134,17 +138,71 @@ TEST(MenuLayout, EveryButtonIsOnScreenBigEnoughAndClearOfTheOthers) {
   }
 }
 
-// The piece names of one truck model: its shape, told apart from the others.
-std::set<std::string> PartsOf(engine::GameObject& truck) {
-  std::set<std::string> names;
+TEST(MenuArt, TheLandscapeCoversEveryScreenShapeUnstretched) {
+  for (const char* scene : {"Startup", "LevelSelection", "Loading"}) {
+    GameRun run;
+    run.Open(scene);
+    const engine::GameObject* land = engine::GameObject::Find("Landscape");
+    ASSERT_NE(land, nullptr) << scene;
+    const ui::Sprite* painting = land->GetComponent<ui::Image>()->sprite.get();
+    ASSERT_TRUE(painting && painting->texture) << scene;
+    const float aspect = painting->rect.width() / painting->rect.height();
+    for (const ScreenShape& s : kShapes) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.width) + "x" +
+                   std::to_string(s.height));
+      const ui::Rect r = ui::ScreenRect(*land, s.width, s.height);
+      EXPECT_NEAR(r.width() / r.height(), aspect, 0.01f) << "stretched";
+      EXPECT_LE(r.min.x, 0.0f);
+      EXPECT_GE(r.max.x, static_cast<float>(s.width));
+      EXPECT_NEAR(r.min.y, 0.0f, 0.5f);
+      EXPECT_NEAR(r.max.y, static_cast<float>(s.height), 0.5f);
+    }
+  }
+}
+
+TEST(MenuArt, TheSplashBarGrowsWithTheWaitAndEndsFull) {
+  GameRun run;
+  const engine::GameObject* bar = engine::GameObject::Find("ProgressBar");
+  const engine::GameObject* well = engine::GameObject::Find("ProgressWell");
+  ASSERT_TRUE(bar && well);
+  const auto widthOf = [](const engine::GameObject* g) {
+    return ui::ScreenRect(*g, 1280, 720).width();
+  };
+  const float inner = widthOf(well) - 8.0f;  // the bar's inset of 4 on each side
+  const float left = ui::ScreenRect(*well, 1280, 720).min.x + 4.0f;
+  for (int i = 0; i < 105; ++i) run.engine.Step(kFrame);
+  EXPECT_NEAR(widthOf(bar) / inner, 0.25f, 0.01f);
+  for (int i = 0; i < 210; ++i) run.engine.Step(kFrame);
+  EXPECT_NEAR(widthOf(bar) / inner, 0.75f, 0.01f);
+  EXPECT_NEAR(ui::ScreenRect(*bar, 1280, 720).min.x, left, 0.01f) << "it grows from the left";
+  // Its last look before the main menu opens.
+  float last = 0.0f;
+  while (run.engine.activeSceneName() == "Startup" && run.engine.unscaledTime() < 10.0) {
+    last = widthOf(bar);
+    run.engine.Step(kFrame);
+  }
+  EXPECT_NEAR(last / inner, 1.0f, 0.01f);
+}
+
+// One truck model's shape: each of its meshes by piece name and triangle
+// count, and the triangles in all.
+struct TruckShape {
+  std::multiset<std::pair<std::string, std::size_t>> pieces;
+  std::size_t triangles = 0;
+};
+TruckShape ShapeOf(engine::GameObject& truck) {
+  TruckShape shape;
   std::vector<engine::Transform*> todo{&truck.transform()};
   while (!todo.empty()) {
     engine::Transform* t = todo.back();
     todo.pop_back();
-    if (t->gameObject().GetComponent<render::MeshFilter>()) names.insert(t->gameObject().name);
+    if (const auto* f = t->gameObject().GetComponent<render::MeshFilter>(); f && f->mesh) {
+      shape.pieces.emplace(t->gameObject().name, f->mesh->triangleCount());
+      shape.triangles += f->mesh->triangleCount();
+    }
     for (engine::Transform* c : t->children()) todo.push_back(c);
   }
-  return names;
+  return shape;
 }
 
 TEST(GarageTrucks, TheFourAreDistinctModelsAndOneShowsAtATime) {
@@ -153,14 +211,14 @@ TEST(GarageTrucks, TheFourAreDistinctModelsAndOneShowsAtATime) {
   auto* garage = run.engine.FindObjectOfType<game::gerragecontrol>();
   ASSERT_NE(garage, nullptr);
   ASSERT_EQ(garage->Cars.size(), 4u);
-  std::vector<std::set<std::string>> shapes;
+  std::vector<TruckShape> shapes;
   for (auto& car : garage->Cars) {
-    shapes.push_back(PartsOf(*car));
-    EXPECT_GE(shapes.back().size(), 20u) << car->name << " is too plain for a low-poly model";
+    shapes.push_back(ShapeOf(*car));
+    EXPECT_GE(shapes.back().triangles, 200u) << car->name << " is too plain for a low-poly model";
   }
   for (std::size_t i = 0; i < shapes.size(); ++i)
     for (std::size_t j = i + 1; j < shapes.size(); ++j)
-      EXPECT_NE(shapes[i], shapes[j]) << i << " and " << j;
+      EXPECT_NE(shapes[i].pieces, shapes[j].pieces) << i << " and " << j;
 
   const char* tiles[] = {"Car1Button", "Car2Button", "Car3Button", "Car4Button"};
   for (int t = 0; t < 4; ++t) {
@@ -188,6 +246,95 @@ TEST(GarageTrucks, EachSwatchPaintsTheFirstTruckInItsOwnColour) {
     bodies.insert(body->material()->name);
   }
   EXPECT_EQ(bodies.size(), 6u);
+}
+
+// Whether the object at path under the named object is switched on.
+bool Shows(const char* object, const char* path) {
+  engine::Transform* t = engine::GameObject::Find(object)->transform().Find(path);
+  EXPECT_NE(t, nullptr) << object << "/" << path;
+  return t && t->gameObject().activeSelf();
+}
+
+// The texts called name that show under the named object.
+std::multiset<std::string> TextsShown(const char* within, const char* name) {
+  std::multiset<std::string> out;
+  engine::GameObject* root = engine::GameObject::Find(within);
+  for (ui::Text* t : root->GetComponentsInChildren<ui::Text>()) {
+    if (t->gameObject().name == name && t->gameObject().activeInHierarchy()) out.insert(t->text);
+  }
+  return out;
+}
+
+TEST(GarageTiles, EachTileShowsItsPriceUntilItsTruckIsBought) {
+  GameRun run;
+  run.engine.prefs().SetInt(game::keys::Score, 3000);
+  run.engine.prefs().SetInt(game::keys::Numbered(game::keys::Car, 3), 1);
+  run.Open("Garage");
+  struct Tile {
+    const char* name;
+    bool owned;
+  };
+  for (const Tile& t : {Tile{"Car1Button", true}, Tile{"Car2Button", false},
+                        Tile{"Car3Button", false}, Tile{"Car4Button", true}}) {
+    EXPECT_EQ(Shows(t.name, "Owned"), t.owned) << t.name;
+    EXPECT_EQ(Shows(t.name, "Locked"), !t.owned) << t.name;
+  }
+  ASSERT_TRUE(run.Press("Car2Button"));
+  ASSERT_TRUE(run.Press("BuyTruckButton"));
+  run.engine.Step(kFrame);
+  EXPECT_TRUE(Shows("Car2Button", "Owned"));
+  EXPECT_FALSE(Shows("Car2Button", "Locked"));
+  EXPECT_TRUE(Shows("Car3Button", "Locked"));
+}
+
+TEST(GarageTiles, TheTruckOnShowHasItsFrameItsNameAndItsOwnPricesOnTheOffer) {
+  GameRun run;
+  run.Open("Garage");
+  struct OnShow {
+    const char* tile;
+    const char* name;
+    std::multiset<std::string> prices;  // the truck's and its paint job's, on the offer
+  };
+  const OnShow kTrucks[] = {
+      {"Car2Button", "Dumper", {"3000", "500"}},
+      {"Car3Button", "Timber Truck", {"5000", "1000"}},
+      {"Car4Button", "Oil Tanker", {"8000", "1500"}},
+      {"Car1Button", "Cargo Truck", {}},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const OnShow& t = kTrucks[i];
+    ASSERT_TRUE(run.Press(t.tile));
+    run.engine.Step(kFrame);
+    const int index = t.tile[3] - '1';
+    for (int k = 1; k <= 4; ++k) {
+      const std::string frame = "TileFrame" + std::to_string(k);
+      EXPECT_EQ(Shows("TileFrames", frame.c_str()), k == index + 1) << t.tile << " " << frame;
+    }
+    EXPECT_EQ(TextsShown("TruckNames", "Name"), std::multiset<std::string>{t.name});
+    if (t.prices.empty()) {
+      EXPECT_FALSE(engine::GameObject::Find("PurchaseItem")) << t.tile;
+    } else {
+      EXPECT_EQ(TextsShown("PurchaseItem", "Price"), t.prices) << t.tile;
+    }
+  }
+}
+
+TEST(LevelGrid, CompletedLevelsWearAStarAndTheLoadingPanelNamesTheLevel) {
+  GameRun run;
+  for (int level : {1, 2})
+    run.engine.prefs().SetInt(game::keys::Numbered(game::keys::Level, level), 1);
+  run.Open("LevelSelection");
+  ASSERT_TRUE(run.Press("MudButton"));
+  for (const char* done : {"Level1Button", "Level2Button"})
+    EXPECT_NE(engine::GameObject::Find(done)->transform().Find("Done"), nullptr) << done;
+  EXPECT_EQ(engine::GameObject::Find("Level3Button")->transform().Find("Done"), nullptr);
+  ASSERT_TRUE(run.Press("ModesButton"));
+  ASSERT_TRUE(run.Press("CityButton"));
+  // Level 21 opens with level 2.
+  ASSERT_TRUE(run.Press("Level21Button"));
+  run.engine.Step(kFrame);
+  EXPECT_EQ(TextsShown("LoadingScreen", "LevelText"),
+            std::multiset<std::string>{"CITY  -  LEVEL 21"});
 }
 
 TEST(MenuMusic, EachScreenLoopsItsOwnTuneAtTheRunsVolume) {
