@@ -7,6 +7,7 @@
 #include "game/driving/ExampleClass.h"
 #include "game/driving/getTruck.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace content {
 namespace {
@@ -34,18 +35,26 @@ std::string GaugeTag(int step) {
   return "PetrolCube" + std::to_string(step);
 }
 
-constexpr float kSlabMargin = 30.0f;   // metres beside the road's outermost points
-constexpr float kSlabThickness = 0.2f;
+constexpr float kSlabMargin = 30.0f;  // metres beside the road's outermost points
+constexpr float kSlabLift = 0.01f;    // above the ground, so that the wheels ride on the slab
 
-Box GroundSlab(const Route& route) {
+// The ground under a route and beside it, as a flat pair of triangles: the wheels' rays meet a
+// triangle exactly, where a box this large gives them a jittery answer.
+engine::GameObject* GroundSlab(engine::Engine& e, std::string name, engine::GameObject* parent,
+                               const Route& route) {
   engine::Vec3 lo = route.road.front(), hi = route.road.front();
   for (const engine::Vec3& p : route.road) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  const float w = hi.x - lo.x + 2 * kSlabMargin, l = hi.z - lo.z + 2 * kSlabMargin;
-  return Box{{(lo.x + hi.x) * 0.5f, -kSlabThickness * 0.5f, (lo.z + hi.z) * 0.5f},
-             {w, kSlabThickness, l}};
+  lo -= engine::Vec3(kSlabMargin, 0, kSlabMargin);
+  hi += engine::Vec3(kSlabMargin, 0, kSlabMargin);
+  engine::GameObject* g = Place(e, std::move(name), parent, {0, kSlabLift, 0});
+  g->tag = "Ground";
+  auto* mesh = g->AddComponent<physics::MeshCollider>();
+  mesh->vertices = {{lo.x, 0, lo.z}, {hi.x, 0, lo.z}, {hi.x, 0, hi.z}, {lo.x, 0, hi.z}};
+  mesh->triangles = {0, 2, 1, 0, 3, 2};
+  return g;
 }
 
 }  // namespace
@@ -88,11 +97,11 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   // Spilled cargo fails wherever it lands near the route: a slab flush with the ground under
   // the road and a wide margin beside it. A fail object answers once, so the drive after a
   // revive has its own: a second slab with the route's kerbs, switched on by the revive.
-  out.failObjects.push_back(Zone(e, id + "FailGround", out.group, GroundSlab(route), "Ground", true));
+  out.failObjects.push_back(GroundSlab(e, id + "FailGround", out.group, route));
   out.revivedFailGroup = e.CreateObject(id + "RevivedFailObjects", &out.group->transform());
   out.revivedFailGroup->SetActive(false);
   out.revivedFailObjects.push_back(
-      Zone(e, id + "RevivedFailGround", out.revivedFailGroup, GroundSlab(route), "Ground", true));
+      GroundSlab(e, id + "RevivedFailGround", out.revivedFailGroup, route));
   for (std::size_t i = 0; i < route.failObjects.size(); ++i)
     out.revivedFailObjects.push_back(Zone(e, id + "FailObject" + std::to_string(i + 1),
                                           out.revivedFailGroup, route.failObjects[i], "Ground",

@@ -1,5 +1,7 @@
 #include "WheelRaycaster.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 namespace vehicle {
 namespace {
 
@@ -19,6 +21,7 @@ struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
   SolidRay ray(from, to, chassis_);
+  ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world_.rayTest(from, to, ray);
   if (!ray.hasHit()) return nullptr;
   result.m_hitPointInWorld = ray.m_hitPointWorld;
