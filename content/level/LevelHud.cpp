@@ -1,91 +1,116 @@
-// The HUD of the level scene: the driving controls, the gauge, the cargo screens and the panels.
+// The HUD of the level scene on its canvas, in drawing order: the driving read-outs and controls,
+// the coin counter, the four cargo screens and the coin offer, then the dialogs from the least to
+// the most pressing, and the short notices over everything.
 #include "content/level/LevelParts.h"
+#include "content/level/hud/CargoScreens.h"
+#include "content/level/hud/DrivingHud.h"
+#include "content/level/hud/HudPanels.h"
+#include "content/level/hud/HudStyle.h"
+#include "content/level/hud/HudView.h"
+#include "content/level/hud/LowFuelWarning.h"
+#include "content/level/hud/TruckSwitches.h"
+#include "content/level/hud/TruckWiring.h"
 #include "content/scenes/SceneKit.h"
-#include "game/level/CargoFamily.h"
+#include "game/ads/RewardedVideoCoins.h"
+#include "game/state/Keys.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace content::level {
+namespace {
+
+// The low-fuel warning's sound: an object that sounds while active.
+engine::GameObject* LowFuelSound(engine::Engine& e) {
+  engine::GameObject* g = Obj(e, "LowFuelSound", nullptr, false);
+  auto* beep = g->AddComponent<audio::AudioSource>();
+  beep->clip = hud::LowFuelWarning::Beep();
+  beep->loop = true;
+  beep->volume = 0.6f;
+  return g;
+}
+
+// The in-level UI's icons. Steer first: before any press the next one selects the wheel.
+void SetIcons(game::PlayUI& ui, const hud::DrivingControls& c) {
+  ui.Tilt = ui::Sprite::FromShape("Tilt", "tilt");
+  ui.Touch = ui::Sprite::FromShape("Touch", "arrow-right");
+  ui.Steer = ui::Sprite::FromShape("Steer", "steering-wheel");
+  ui.a = ui::Sprite::FromShape("LightOn", "headlight");
+  ui.b = ui::Sprite::FromShape("LightOff", "headlight");
+  ui.TiltSteerTouch = c.modeButton;
+  ui.lightBtn = c.lightButton;
+  c.modeButton->image()->sprite = ui.Steer;
+  c.lightButton->image()->sprite = ui.a;
+}
+
+}  // namespace
+
 void BuildHud(Level& L) {
   engine::Engine& e = L.e;
-  // The HUD and its panels.
   L.canvas = kit::Canvas(e, "LevelCanvas");
   L.ui = L.canvas->AddComponent<game::PlayUI>();
   engine::GameObject* manager = Obj(e, "GameManager", nullptr);
   L.gm = manager->AddComponent<game::gamemanag>();
+  game::gamemanag& gm = *L.gm;
+  auto* switches = L.canvas->AddComponent<hud::TruckSwitches>();
+  switches->manager = L.gm;
+  switches->playUi = L.ui;
+  gm.SpeedBreaker = Obj(e, "SpeedBreaker", nullptr);
+  gm.vtm = kit::Music(e, "LevelMusic");
+  L.lowFuelSound = LowFuelSound(e);
+
+  // The read-outs and the driving controls.
+  hud::DrivingInfo info =
+      hud::MakeDrivingInfo(e, L.canvas, L.lowFuelSound, engine::Prefs::GetInt(game::keys::Level));
+  L.gaugePanel = info.gauge.panel;
+  L.gaugeImages = info.gauge.steps;
+  gm.LowFuelIndicator = info.gauge.lowFuel;
   L.controls = Obj(e, "CarControllPanel", L.canvas);
-  engine::GameObject* handBrake = Obj(e, "HandBrake", L.canvas);
-  L.lm->CarControllPAnel = L.gm->CarControllPanel = L.controls;
-  L.lm->HandBrake = L.gm->HandBrake = handBrake;
-  L.gm->HandBrakeImage = Obj(e, "HandBrakeImage", handBrake);
-  L.gm->HandBrakeImage->AddComponent<ui::Image>();
-  L.failPanel = Obj(e, "LevelFailPanel", L.canvas, false);
-  L.lm->LvlFailPanel = L.gm->LevelFailPanel = L.failPanel;
-  kit::Button(e, "FailHomeButton", L.failPanel, *L.ui, "onHomeBtnClick");
-  kit::Button(e, "FailReplayButton", L.failPanel, *L.ui, "onrply");
-  L.revive = Obj(e, "RevivePanel", L.canvas, false);
-  kit::Button(e, "ReviveAcceptButton", L.revive, *L.gm, "rewardedVideoComplete");
-  kit::BindPanelSwitch(*kit::Button(e, "ReviveDeclineButton", L.revive), *L.failPanel, true);
-  engine::GameObject* complete = Obj(e, "LevelCompletePanel", L.canvas, false);
-  L.gm->LevelCompletePanel = complete;
-  kit::Label(e, "RewardLabel", complete, "Reward");
-  kit::Button(e, "NextButton", complete, *L.ui, "onNextBtnClick");
-  kit::Button(e, "CompleteReplayButton", complete, *L.ui, "OnLevelCompleteReplay");
-  kit::Button(e, "CompleteHomeButton", complete, *L.gm, "HomeBtn");
-  L.compImage = Obj(e, "LevelCompleteImage", L.canvas, false);
-  kit::Button(e, "LevelCompleteButton", L.compImage, *L.gm, "lvlCompBtn");
-  engine::GameObject* pause = Obj(e, "PausePanel", L.canvas, false);
-  L.ui->pausePanel = pause;
-  kit::Button(e, "ResumeButton", pause, *L.ui, "OnResumeClick");
-  kit::Button(e, "PauseHomeButton", pause, *L.ui, "onHomeBtnClick");
-  kit::Button(e, "PauseButton", L.controls, *L.ui, "OnPauseClick");
-  L.ui->TiltSteerTouch =
-      kit::Button(e, "SteeringModeButton", L.controls, *L.ui, "OnTitlSteertouchClick");
-  L.ui->lightBtn = kit::Button(e, "LightButton", L.controls, *L.ui, "onLightBtnClick");
-  L.ui->Tilt = ui::Sprite::FromShape("Tilt", "tilt");
-  L.ui->Touch = ui::Sprite::FromShape("Touch", "arrows");
-  L.ui->Steer = ui::Sprite::FromShape("Steer", "wheel");
-  L.ui->a = ui::Sprite::FromShape("LightOn", "light-on");
-  L.ui->b = ui::Sprite::FromShape("LightOff", "light-off");
-  L.gm->score = kit::Label(e, "Coins", L.canvas, "0");
-  L.gm->scoretxt = kit::Label(e, "RewardText", complete, "0");
-  L.gm->LowFuelIndicator = Obj(e, "LowFuelIndicator", L.canvas, false);
-  L.gm->CargoItems = Obj(e, "CargoItems", L.canvas, false);
-  L.gm->LessCashPanel = Obj(e, "LessCashPanel", L.canvas, false);
-  kit::BindPanelSwitch(*kit::Button(e, "LessCashOkButton", L.gm->LessCashPanel.get()),
-                       *L.gm->LessCashPanel, false);
-  L.gm->DarkImage = Obj(e, "DarkImage", L.canvas, false);
-  L.gm->SpeedBreaker = Obj(e, "SpeedBreaker", nullptr);
-  L.gm->vtm = kit::Music(e, "LevelMusic");
-  Obj(e, "SpeedText", L.canvas)->AddComponent<ui::Text>();
+  L.lm->CarControllPAnel = gm.CarControllPanel = L.controls;
+  hud::DrivingControls controls = hud::MakeDrivingControls(e, L.controls, gm, *L.ui, *switches);
+  L.lm->HandBrake = gm.HandBrake = controls.handBrake;
+  gm.HandBrakeImage = controls.handBrakeImage;
+  L.cameraButton = controls.cameraButton;
+  SetIcons(*L.ui, controls);
 
-  // The fuel gauge: five images, the refuelled and out-of-fuel panels.
-  L.gaugePanel = Obj(e, "FuelGauge", L.canvas);
-  for (int i = 1; i <= 5; ++i)
-    L.gaugeImages.emplace_back(Obj(e, "Fuel" + std::to_string(i), L.gaugePanel, i == 1));
-  L.refuelled = Obj(e, "PetrolFilledPanel", L.canvas, false);
-  kit::BindPanelSwitch(*kit::Button(e, "DriveOnButton", L.refuelled), *L.controls, true);
-  L.outOfFuel = Obj(e, "PetrolFinished", L.canvas, false);
-  kit::Button(e, "OutOfFuelReplayButton", L.outOfFuel, *L.ui, "onrply");
-  L.lowFuelSound = Obj(e, "LowFuelSound", nullptr, false);
+  // Coins, the cargo screens and the coin offer.
+  gm.score = kit::CoinCounter(e, L.canvas);
+  auto* coins = Obj(e, "CoinReward", L.canvas)->AddComponent<game::RewardedVideoCoins>();
+  coins->scoretxt = gm.score;
+  hud::MakeCargoScreens(e, L.canvas, gm);
+  engine::GameObject* shopBar = hud::MakeShopBar(e, L.canvas, *coins);
+  gm.CargoItems = Obj(e, "CargoItems", L.canvas, false);  // the game only ever hides it
 
-  // The cargo screens, one per truck, with their item locks, buy and next buttons.
-  engine::Ref<engine::GameObject>* screens[] = {&L.gm->CargoCanvas, &L.gm->DumperCanvas,
-                                                &L.gm->ScaniaCanvas, &L.gm->TankerCanvas};
-  for (int f = 0; f < game::CargoFamily::kCount; ++f) {
-    const auto& family = game::CargoFamily::Get(static_cast<game::CargoFamily::Id>(f));
-    engine::GameObject* screen = Obj(e, "CargoScreen" + std::to_string(f + 1), L.canvas, false);
-    *screens[f] = screen;
-    L.gm->*family.buyButton = Obj(e, "BuyButton", screen, false);
-    L.gm->*family.nextButton = kit::Button(e, "CargoNextButton", screen, *L.gm, "ClickNext");
-    for (int k = 0; k < family.items; ++k)
-      (L.gm->*family.lockImages)
-          .emplace_back(Obj(e, "Lock" + std::to_string(k + 1), screen, k > 0));
-  }
-  kit::Button(e, "SteeringCycleButton", L.controls, *L.gm, "SteeringControl");
-  L.cameraButton = Obj(e, "CameraButton", L.controls);
-  L.cameraButton->AddComponent<ui::Image>();
-  L.cameraButton->AddComponent<ui::Button>();
+  // The dialogs, the most pressing last so that it shows on top.
+  L.outOfFuel = hud::MakeOutOfFuelPanel(e, L.canvas);
+  L.refuelled = hud::MakeRefuelledPanel(e, L.canvas, *L.controls);
+  L.compImage = hud::MakeDeliveredImage(e, L.canvas, gm);
+  game::RewardedVideo* reward = nullptr;
+  L.revive = hud::MakeRevivePanel(e, L.canvas, reward);
+  L.failPanel = hud::MakeFailPanel(e, L.canvas, gm, *L.ui);
+  L.lm->LvlFailPanel = gm.LevelFailPanel = L.failPanel;
+  gm.LevelCompletePanel = hud::MakeCompletePanel(e, L.canvas, gm, *L.ui);
+  hud::PausePanel pause = hud::MakePausePanel(e, L.canvas, gm, *L.ui);
+  L.ui->pausePanel = pause.panel;
+  gm.LessCashPanel = hud::MakeLessCashPanel(e, L.canvas, *coins);
+  gm.DarkImage = hud::MakeDarkOverlay(e, L.canvas);
+  coins->NetWorkError = hud::MakeToast(e, L.canvas, "CoinsAdded", "+100 COINS!", kit::kTopRight,
+                                       {-hud::kMargin, -96}, {230, 48}, 1.8f);
+  reward->NetWorkError = hud::MakeToast(e, L.canvas, "Revived", "BACK ON THE ROAD!", kit::kTop,
+                                        {0, -150}, {440, 64}, 2.5f);
+
+  auto* view = L.canvas->AddComponent<hud::HudView>();
+  view->manager = L.gm;
+  view->playUi = L.ui;
+  view->drivingInfo = info.root;
+  view->shopBar = shopBar;
+  view->pads = controls.pads;
+  view->modeMarks = pause.modeMarks;
+  view->modeIcons = controls.modeIcons;
+  view->lightIcons = controls.lightIcons;
+  auto* wiring = L.canvas->AddComponent<hud::TruckWiring>();
+  wiring->manager = L.gm;
+  wiring->reward = reward;
+  wiring->speed = info.speed;
 }
 
 }  // namespace content::level

@@ -1,0 +1,36 @@
+#pragma once
+#include "game/level/gamemanag.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Color.h"
+
+namespace content::level::hud {
+
+// An on-screen control held down by a finger: a pedal, a steering arrow or the hand brake. While
+// a touch that the UI's hit test gives to this control is down, the active truck's controller
+// holds the control's input; a panel shown over it takes the touch instead. Its image darkens
+// while it is held.
+class HoldControl : public engine::Component {
+  ENGINE_COMPONENT(HoldControl)
+ public:
+  enum Control { Gas, Brake, Left, Right, HandBrake, kControls };
+
+  engine::Ref<game::gamemanag> manager;  // its Car is the truck driven
+  int control = Gas;
+  ENGINE_FIELDS(manager, control)
+
+  bool held() const { return held_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  bool Touched() const;
+  void Apply(engine::GameObject* truck, bool down);
+
+  bool held_ = false;
+  engine::Ref<engine::GameObject> heldTruck_;
+  render::Color rest_;
+};
+
+}  // namespace content::level::hud
