@@ -82,6 +82,17 @@ constexpr Tune kTunes[] = {
      0.09,
      0.07,
      0.02},
+    {Screen::Level,
+     "OpenRoad",
+     112,
+     59,
+     {0, 5, 7, 5},
+     {false, false, false, true},
+     {0, kRest, 2, 4, kRest, 2, 0, kRest, 5, kRest, 4, 2, kRest, 4, kRest, kRest},
+     0.08,
+     0.15,
+     0.07,
+     0.04},
 };
 
 constexpr int kPentatonic[] = {0, 2, 4, 7, 9};

@@ -8,7 +8,7 @@
 
 namespace content::music {
 
-enum class Screen { Splash, Menu, Garage, LevelSelection, Loading };
+enum class Screen { Splash, Menu, Garage, LevelSelection, Loading, Level };
 
 // A clip of exactly four bars, so that it loops without a seam. Samples are
 // made the first time the clip is played.

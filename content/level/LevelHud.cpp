@@ -1,6 +1,7 @@
 // The HUD of the level scene on its canvas, in drawing order: the driving read-outs and controls,
 // the coin counter, the four cargo screens and the coin offer, then the dialogs from the least to
 // the most pressing, and the short notices over everything.
+#include "content/art/MusicTracks.h"
 #include "content/level/LevelParts.h"
 #include "content/level/hud/CargoScreens.h"
 #include "content/level/hud/DrivingHud.h"
@@ -55,7 +56,8 @@ void BuildHud(Level& L) {
   switches->manager = L.gm;
   switches->playUi = L.ui;
   gm.SpeedBreaker = Obj(e, "SpeedBreaker", nullptr);
-  gm.vtm = kit::Music(e, "LevelMusic");
+  gm.vtm = kit::Music(e, "LevelMusic", kit::SceneMixer("LevelMixer"));
+  gm.vtm->clip = music::TuneFor(music::Screen::Level);
   L.lowFuelSound = LowFuelSound(e);
 
   // The read-outs and the driving controls.
