@@ -1,80 +1,142 @@
-// The map: terrain and its paint layers, lights, skies, the road and the scenery the presets
-// switch on.
+// The map: the terrain with its six texture sets, the two lights and four skies, the road's
+// renderer with its four surfaces, the scenery objects the presets switch on, the weather under
+// the level director, and the air that follows the sky. The route-dependent parts (the ground's
+// shape and paint, the road's mesh, the scenery's contents) are laid out with the routes.
 #include "content/level/LevelParts.h"
-#include "content/scenes/SceneKit.h"
+#include "content/level/scenery/AtmosphereLook.h"
+#include "content/level/scenery/GroundTextures.h"
+#include "content/level/scenery/Precipitation.h"
+#include "content/level/scenery/RoadSurfaces.h"
+#include "content/level/scenery/SkyLook.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Terrain.h"
+#include "platform/render/TerrainLayer.h"
 
 namespace content::level {
 namespace {
 
 using game::LevelManger;
+using scenery::GroundTextures;
+using scenery::Precipitation;
+using scenery::RoadSurfaces;
+using scenery::SkyLook;
 
-// Noise in two colours, for the terrain's paint layers.
-std::shared_ptr<render::Texture> Noise(const std::string& name, render::Color a, render::Color b) {
-  return render::Texture::Create(name, 64, 64, [a, b](int x, int y) {
-    const unsigned h =
-        (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
-    const float t = static_cast<float>(h % 1000u) / 1000.0f;
-    return render::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-  });
-}
+// The look the scene has before any preset: a clear day on grass with an asphalt road, which
+// the levels that only repaint the ground keep.
+constexpr float kSunIntensity = 0.85f, kFillIntensity = 0.45f, kAmbientIntensity = 0.55f;
 
-LevelManger::TextureSet TextureSet(const std::string& name, render::Color a, render::Color b) {
-  return {Noise(name + "Base", a, b), Noise(name + "Edge", b, a)};
+struct TextureSlot {
+  LevelManger::TextureSet LevelManger::*field;
+  GroundTextures::Look look;
+};
+constexpr TextureSlot kTextureSets[] = {
+    {&LevelManger::TerrainTexture1, GroundTextures::kGrass},
+    {&LevelManger::TerrainTexture2, GroundTextures::kSnow},
+    {&LevelManger::TerrainTexture3, GroundTextures::kGrass2},
+    {&LevelManger::BlackSnowTexture, GroundTextures::kBlackSnow},
+    {&LevelManger::RockTexture, GroundTextures::kRock},
+    {&LevelManger::HardRockTexture, GroundTextures::kHardRock},
+};
+
+struct SkySlot {
+  LevelManger::MaterialRef LevelManger::*field;
+  SkyLook::Sky sky;
+};
+constexpr SkySlot kSkies[] = {
+    {&LevelManger::a, SkyLook::kDay},
+    {&LevelManger::b, SkyLook::kHaze},
+    {&LevelManger::d, SkyLook::kNight},
+    {&LevelManger::e, SkyLook::kEvening},
+};
+
+struct RoadSlot {
+  LevelManger::MaterialRef LevelManger::*field;
+  RoadSurfaces::Surface surface;
+};
+// The snow road goes with the snowy presets, the rock road with the rock and mud ones, mud with
+// the off-road grass levels, and asphalt with the night and the second grass.
+constexpr RoadSlot kRoads[] = {
+    {&LevelManger::roadMat1, RoadSurfaces::kAsphalt},
+    {&LevelManger::roadMat2, RoadSurfaces::kSnow},
+    {&LevelManger::roadMat4, RoadSurfaces::kMud},
+    {&LevelManger::roadRock, RoadSurfaces::kRock},
+};
+
+struct ScenerySlot {
+  const char* name;
+  engine::Ref<engine::GameObject> LevelManger::*field;
+};
+constexpr ScenerySlot kScenery[] = {
+    {"IndianSigns", &LevelManger::IndianSigns}, {"BrasilSigns", &LevelManger::BrasilSigns},
+    {"SignBoard", &LevelManger::SignBoard},     {"SignBoard2", &LevelManger::SignBoard2},
+    {"GreenTrees", &LevelManger::GreenTrees},   {"SnowTrees", &LevelManger::SnowTrees},
+    {"DustStorm", &LevelManger::DustStorm},
+};
+
+// A weather object under parent, inactive, holding its effect.
+engine::GameObject* Weather(engine::Engine& e, const char* name, engine::GameObject* parent,
+                            const char* effect, Precipitation::Kind kind) {
+  engine::GameObject* g = Obj(e, name, parent, false);
+  Precipitation::Attach(*Obj(e, effect, g), kind);
+  return g;
 }
 
 }  // namespace
 
 void BuildMap(Level& L) {
   engine::Engine& e = L.e;
-  game::LevelManger& lm = *L.lm;
+  LevelManger& lm = *L.lm;
+
   engine::GameObject* terrain = Obj(e, "Terrain", nullptr);
   lm.trn = terrain->AddComponent<render::Terrain>();
-  lm.trn->width = 3600;
-  lm.trn->length = 1800;
-  lm.trn->height = 1;
   engine::GameObject* ground = Obj(e, "Ground", nullptr);
   ground->tag = "Ground";
   auto* gc = ground->AddComponent<physics::BoxCollider>();
   gc->size = {4000, 1, 2400};
   gc->center = {1500, -0.5f, 600};
-
-  lm.TerrainTexture1 = TextureSet("Grass", {0.3f, 0.5f, 0.2f}, {0.4f, 0.6f, 0.25f});
-  lm.TerrainTexture2 = TextureSet("Grass2", {0.35f, 0.45f, 0.2f}, {0.5f, 0.55f, 0.3f});
-  lm.TerrainTexture3 = TextureSet("Snow", {0.9f, 0.92f, 0.95f}, {0.8f, 0.84f, 0.9f});
-  lm.BlackSnowTexture = TextureSet("BlackSnow", {0.25f, 0.25f, 0.28f}, {0.4f, 0.4f, 0.45f});
-  lm.RockTexture = TextureSet("Rock", {0.5f, 0.45f, 0.4f}, {0.6f, 0.55f, 0.5f});
-  lm.HardRockTexture = TextureSet("HardRock", {0.35f, 0.3f, 0.28f}, {0.45f, 0.4f, 0.35f});
+  for (const TextureSlot& t : kTextureSets) lm.*t.field = GroundTextures::Make(t.look);
+  std::vector<std::shared_ptr<render::TerrainLayer>> layers;
+  for (const auto& texture : lm.TerrainTexture1)
+    layers.push_back(render::TerrainLayer::Create(texture->name, texture));
+  lm.trn->SetLayers(std::move(layers));
 
   lm.dirLight = Obj(e, "DirectionalLight", nullptr)->AddComponent<render::Light>();
   lm.DirLightCity = Obj(e, "DirectionalLightCity", nullptr)->AddComponent<render::Light>();
-  lm.a = Mat("SkyDay", {0.5f, 0.7f, 0.95f}, render::ShaderKind::Sky);
-  lm.b = Mat("SkyDust", {0.8f, 0.7f, 0.5f}, render::ShaderKind::Sky);
-  lm.d = Mat("SkyNight", {0.05f, 0.05f, 0.15f}, render::ShaderKind::Sky);
-  lm.e = Mat("SkyEvening", {0.9f, 0.5f, 0.3f}, render::ShaderKind::Sky);
-  lm.roadMat1 = Mat("RoadAsphalt", {0.2f, 0.2f, 0.22f});
-  lm.roadMat2 = Mat("RoadMud", {0.4f, 0.3f, 0.2f});
-  lm.roadMat4 = Mat("RoadSnow", {0.85f, 0.85f, 0.9f});
-  lm.roadRock = Mat("RoadRock", {0.5f, 0.48f, 0.45f});
+  lm.dirLight->intensity = kSunIntensity;
+  lm.DirLightCity->intensity = kFillIntensity;
+  for (const SkySlot& s : kSkies) lm.*s.field = SkyLook::Make(s.sky);
+  render::RenderSettings& rs = render::RenderSettings::Current();
+  rs.skybox = lm.a;
+  rs.ambientIntensity = kAmbientIntensity;
+
+  for (const RoadSlot& r : kRoads) lm.*r.field = RoadSurfaces::Make(r.surface);
   engine::GameObject* road = Obj(e, "Road", nullptr);
-  road->AddComponent<render::MeshFilter>()->mesh = render::Mesh::Plane("RoadStrip", 8, 8);
-  road->AddComponent<render::MeshRenderer>()->materials = {lm.roadMat1};
+  // The strip itself follows the routes; it is laid with them.
+  road->AddComponent<render::MeshFilter>()->mesh = std::make_shared<render::Mesh>("RoadStrip");
+  auto* roadRenderer = road->AddComponent<render::MeshRenderer>();
+  roadRenderer->materials = {lm.roadMat1};
+  roadRenderer->castShadows = false;
   lm.road = road;
 
-  const char* const scenery[] = {"IndianSigns", "BrasilSigns", "SignBoard", "SignBoard2",
-                                 "GreenTrees",  "SnowTrees",   "DustStorm"};
-  engine::Ref<engine::GameObject>* slots[] = {&lm.IndianSigns, &lm.BrasilSigns, &lm.SignBoard,
-                                              &lm.SignBoard2,  &lm.GreenTrees,  &lm.SnowTrees,
-                                              &lm.DustStorm};
-  for (std::size_t i = 0; i < std::size(scenery); ++i)
-    *slots[i] = Obj(e, scenery[i], nullptr, false);
-  // The weather the presets switch on, children of the director so that it follows the trucks.
-  Obj(e, "Snow", &lm.gameObject(), false);
-  Obj(e, "Rain", &lm.gameObject(), false);
+  for (const ScenerySlot& s : kScenery) lm.*s.field = Obj(e, s.name, nullptr, false);
+  Precipitation::Attach(*Obj(e, "DustCloud", lm.DustStorm.get()), Precipitation::kDust);
+  // The weather the presets switch on, children of the director so that it travels with the
+  // trucks.
+  engine::GameObject* snow =
+      Weather(e, "Snow", &lm.gameObject(), "Snowfall", Precipitation::kSnowfall);
+  engine::GameObject* rain =
+      Weather(e, "Rain", &lm.gameObject(), "Rainfall", Precipitation::kRainfall);
+
+  auto* air = Obj(e, "Atmosphere", nullptr)->AddComponent<scenery::AtmosphereLook>();
+  air->sun = lm.dirLight;
+  air->fill = lm.DirLightCity;
+  air->snow = snow;
+  air->rain = rain;
+  air->dust = lm.DustStorm;
 }
 
 }  // namespace content::level

@@ -6,7 +6,7 @@
 #include "content/StationSets.h"
 #include "content/level/LevelParts.h"
 #include "content/level/ReviveArming.h"
-#include "content/level/AtmosphereLook.h"
+#include "content/level/AtmosphereFit.h"
 #include "game/driving/AtmoXfade.h"
 #include "content/scenes/SceneKit.h"
 #include "game/driving/LevelComplete.h"
@@ -121,7 +121,7 @@ void BuildEnds(Level& L) {
   // Tunnels and dense forest darken the level's own look while a truck is inside.
   for (const Level::BuiltRoute& r : L.routes) {
     for (engine::GameObject* zone : r.objects.atmosphere) {
-      auto* look = zone->AddComponent<AtmosphereLook>();
+      auto* look = zone->AddComponent<AtmosphereFit>();
       look->sun = L.lm->dirLight;
       look->fallbackSky = L.lm->a;
       auto* fade = zone->AddComponent<game::AtmoXfade>();

@@ -29,6 +29,13 @@ class Camera : public engine::Component {
   static Camera* Active();
   static Camera* Active(const engine::Engine& e);
 
+  // Whether something in this process draws the cameras' views (the window sets it); headless
+  // runs leave it false, so that effects that only change what is seen can skip their work.
+  static bool& Viewed() {
+    static bool viewed = false;
+    return viewed;
+  }
+
   // World to view for OpenGL: the view looks down -Z, so Z is mirrored and a
   // triangle that is counter-clockwise by Mesh's rule shows clockwise on screen.
   engine::Mat4 ViewMatrix() const;

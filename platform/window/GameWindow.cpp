@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/render/Camera.h"
 #include "platform/window/WindowError.h"
 
 namespace window {
@@ -16,6 +17,7 @@ GameWindow* current = nullptr;
 
 GameWindow::GameWindow(const WindowOptions& options) : options_(options), gl_(options) {
   if (current) throw WindowError("a game window is open already; the game has one at a time");
+  render::Camera::Viewed() = true;
   gl_.MakeCurrent();
   drawer_ = std::make_unique<FrameDrawer>();
   audio_ = std::make_unique<AudioOutput>(options.mute);

@@ -1,7 +1,7 @@
 #pragma once
 // Fits the atmosphere zone beside it to the look of the level being played: the bright look is
-// the one the level director's preset gave the map (sky, sun, fog), and the dark one a dimmer
-// version of it, so that leaving a tunnel or a dense forest brings back the level's own look
+// the one the level director's preset gave the map (sky tint, sun strength), and the dark one a
+// dimmer version of it, so that leaving a tunnel or a dense forest brings back the level's own look
 // rather than a fixed one. It must sit before the zone's cross-fade on the object, so that its
 // first frame runs first.
 #include "platform/engine/Engine.h"
@@ -12,8 +12,8 @@
 
 namespace content::level {
 
-class AtmosphereLook : public engine::Component {
-  ENGINE_COMPONENT(AtmosphereLook)
+class AtmosphereFit : public engine::Component {
+  ENGINE_COMPONENT(AtmosphereFit)
  public:
   engine::Ref<render::Light> sun;  // the level director's main light
   // Faded when the level shows no sky of its own, so that the sun still fades.

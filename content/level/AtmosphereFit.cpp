@@ -1,4 +1,4 @@
-#include "content/level/AtmosphereLook.h"
+#include "content/level/AtmosphereFit.h"
 
 #include "game/driving/AtmoXfade.h"
 #include "platform/render/RenderSettings.h"
@@ -12,7 +12,7 @@ render::Color Dim(const render::Color& c, float share) {
 
 }  // namespace
 
-void AtmosphereLook::Start() {
+void AtmosphereFit::Start() {
   auto* fade = gameObject().GetComponent<game::AtmoXfade>();
   if (!fade || !sun) return;
   const render::RenderSettings& scene = render::RenderSettings::Current();
@@ -22,16 +22,12 @@ void AtmosphereLook::Start() {
                         ? fade->skyMat->GetColor(game::AtmoXfade::kTint)
                         : render::Color::white;
   fade->skyDark = Dim(fade->skyBright, darkShare);
-  fade->lightBright = sun->color;
-  fade->lightDark = Dim(sun->color, darkShare);
+  // The scenery's air keeps the sun's colour and the fog in step with the sky every frame; the
+  // zone fades the sky tint and the sun's strength.
+  fade->lightBright = fade->lightDark = sun->color;
   fade->maxLightIntensity = sun->intensity;
   fade->minLightIntensity = sun->intensity * darkShare;
-  fade->useRenderFog = true;
-  fade->fogBright = scene.fogColor;
-  fade->fogDark = Dim(scene.fogColor, darkShare);
-  // Outside, the level's own fog (none: a haze too faint to see); inside, a thick one.
-  fade->minFog = scene.fog ? scene.fogDensity : 0.0005f;
-  fade->maxFog = fade->minFog * 4 + 0.01f;
+  fade->useRenderFog = false;
 }
 
 }  // namespace content::level
