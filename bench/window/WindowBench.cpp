@@ -79,7 +79,14 @@ int main(int argc, char** argv) {
       run->Step(kDt);
       w.Present();
     };
-    frame(0);
+    // The first frame, in its parts: drawing it compiles the shaders it uses
+    // and uploads the meshes and textures; presenting it shows it.
+    w.PollEvents();
+    scene.Animate(0);
+    const double drawStart = Since(kLaunch);
+    run->Step(kDt);
+    const double drawn = Since(kLaunch);
+    w.Present();
     const double first = Since(kLaunch);
     for (int n = 1; n <= 60; ++n) frame(n);  // warm up
     std::vector<double> times;
@@ -113,8 +120,11 @@ int main(int argc, char** argv) {
     std::printf("  processor time      %8.3f ms a frame, all threads (%.3f ms on the main one)\n",
                 cpu * 1000.0 / frames, mainCpu * 1000.0 / frames);
     std::printf("  peak memory         %8.1f MB\n", usage.ru_maxrss / 1024.0);
-    std::printf("  first frame         %8.3f s after launch (window open %.3f, scene built %.3f)\n",
-                first, opened, built);
+    // Each part's own share of the time to the first frame, in seconds.
+    std::printf(
+        "  first frame         %8.3f s after launch: window %.3f, scene %.3f, first draw %.3f,"
+        " first present %.3f\n",
+        first, opened, built - opened, drawn - drawStart, first - drawn);
     std::printf("  draw calls %d, triangles %ld\n", w.drawer().scene().stats().drawCalls,
                 w.drawer().scene().stats().triangles);
     w.Detach();

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -10,6 +11,14 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+
+// Revisions come from one count for every mesh, so that no two states of any
+// two of them share one (a copy keyed by address and revision cannot be fooled
+// by a new mesh where a dead one lived).
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void RequirePositive(const std::string& mesh, const char* what, double v) {
   if (!(v > 0)) {
@@ -42,6 +51,10 @@ Bounds Mesh::bounds() const {
   return b;
 }
 
+void Mesh::MarkChanged() {
+  revision_ = NextRevision();
+}
+
 void Mesh::RecalculateNormals() {
   normals.assign(positions.size(), Vec3(0.0f));
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -53,6 +66,7 @@ void Mesh::RecalculateNormals() {
     normals[c] += n;
   }
   for (Vec3& n : normals) n = SafeNormalize(n);
+  MarkChanged();  // the normals may have been rewritten in place
 }
 
 void Mesh::Validate() const {

@@ -43,6 +43,11 @@ class Mesh {
   void RecalculateNormals();
   // Throws std::invalid_argument naming the mesh and the first fault found.
   void Validate() const;
+  // The vertex lists are open to edit in place; say so after such an edit (the
+  // same buffers, the same sizes), and a GPU copy of the mesh is made again.
+  // Buffers replaced or resized are seen without it.
+  void MarkChanged();
+  std::uint64_t revision() const { return revision_; }
 
   // A flat triangle or quad (corners counter-clockwise seen from the front) with
   // vertices of its own.
@@ -66,6 +71,8 @@ class Mesh {
 
  private:
   std::uint32_t AddVertex(const engine::Vec3& p, const engine::Vec3& n, const engine::Vec2& uv);
+
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace render

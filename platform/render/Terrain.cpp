@@ -1,6 +1,7 @@
 #include "platform/render/Terrain.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,14 @@
 
 namespace render {
 namespace {
+
+// Revisions come from one count for every terrain, so that no two states of
+// any two of them share one (a copy keyed by address and revision cannot be
+// fooled by a new object where a dead one lived).
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::string At(int x, int y) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -27,6 +36,7 @@ void Terrain::Resize(int heightmapResolution, int alphamapResolution) {
   alphaRes_ = alphamapResolution;
   heights_.assign(static_cast<std::size_t>(heightRes_) * heightRes_, 0.0f);
   weights_.assign(static_cast<std::size_t>(alphaRes_) * alphaRes_, PaintWeights{1, 0, 0, 0});
+  revision_ = NextRevision();
 }
 
 void Terrain::SetLayers(std::vector<std::shared_ptr<TerrainLayer>> layers) {
@@ -55,6 +65,7 @@ float Terrain::GetHeight(int x, int z) const {
 
 void Terrain::SetHeight(int x, int z, float normalized) {
   heights_[HeightIndex(x, z)] = std::clamp(normalized, 0.0f, 1.0f);
+  revision_ = NextRevision();
 }
 
 void Terrain::SetHeights(std::vector<float> normalized) {
@@ -65,6 +76,7 @@ void Terrain::SetHeights(std::vector<float> normalized) {
   }
   for (float& h : normalized) h = std::clamp(h, 0.0f, 1.0f);
   heights_ = std::move(normalized);
+  revision_ = NextRevision();
 }
 
 float Terrain::SampleHeightLocal(float x, float z) const {
@@ -90,6 +102,7 @@ PaintWeights Terrain::GetWeights(int x, int y) const {
 
 void Terrain::SetWeights(int x, int y, const PaintWeights& w) {
   weights_[WeightIndex(x, y)] = w;
+  revision_ = NextRevision();
 }
 
 }  // namespace render

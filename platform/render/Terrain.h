@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,10 @@ class Terrain : public engine::Component {
   PaintWeights GetWeights(int x, int y) const;
   void SetWeights(int x, int y, const PaintWeights& w);
   const std::vector<PaintWeights>& weights() const { return weights_; }
+  // Moves on whenever the heights or the paint weights change (the size in
+  // metres and the layers are fields of their own), so that a copy made of
+  // them knows when it is stale.
+  std::uint64_t revision() const { return revision_; }
 
   ENGINE_FIELDS(terrainLayers, width, length, height)
 
@@ -64,6 +69,7 @@ class Terrain : public engine::Component {
   int alphaRes_ = 0;
   std::vector<float> heights_;
   std::vector<PaintWeights> weights_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace render

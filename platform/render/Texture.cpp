@@ -1,9 +1,21 @@
 #include "platform/render/Texture.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace render {
+namespace {
+
+// Revisions come from one count for every texture, so that no two states of
+// any two of them share one (a copy keyed by address and revision cannot be
+// fooled by a new object where a dead one lived).
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 Texture::Texture(std::string n, int width, int height, Generator g)
     : name(std::move(n)), generator(std::move(g)), width_(width), height_(height) {
@@ -34,6 +46,7 @@ void Texture::EnsurePixels() {
 
 void Texture::Generate() {
   pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+  revision_ = NextRevision();
   if (!generator) return;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) SetPixel(x, y, generator(x, y));
@@ -62,6 +75,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
   pixels_[at + 1] = Color::ToByte(c.g);
   pixels_[at + 2] = Color::ToByte(c.b);
   pixels_[at + 3] = Color::ToByte(c.a);
+  revision_ = NextRevision();
 }
 
 void Texture::Fill(const Color& c) {

@@ -38,6 +38,9 @@ class Texture {
   Color GetPixel(int x, int y);
   void SetPixel(int x, int y, const Color& c);
   void Fill(const Color& c);
+  // Moves on whenever the pixels change (generated, set or filled), so that a
+  // copy made of them knows when it is stale.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   std::size_t Offset(int x, int y) const;
@@ -46,6 +49,7 @@ class Texture {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace render

@@ -1,7 +1,6 @@
 #include "platform/window/FontSet.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace window {
 namespace {
@@ -12,10 +11,13 @@ const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x2026, 0x20AC, 0x20AC,
                            0x2190, 0x2193, 0x2605, 0x2606, 0};
 
 bool ReadFile(const char* path, std::vector<char>& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out.empty();
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(out.data(), size));
 }
 
 }  // namespace

@@ -40,22 +40,23 @@ void Style() {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer() {
+FrameDrawer::FrameDrawer(std::unique_ptr<UiAtlas> atlas)
+    : atlas_(atlas ? std::move(atlas) : UiAtlas::StartBaking()) {
   IMGUI_CHECKVERSION();
-  context_ = ImGui::CreateContext();
+  context_ = ImGui::CreateContext(&atlas_->atlas());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of the overlay is saved between runs
   io.LogFilename = nullptr;
-  fonts_.Load(*io.Fonts);
-  if (fonts_.fallback()) std::cerr << "trelvane: " << fonts_.problem() << "\n";
-  io.FontDefault = fonts_.Pick(15.0f, false);
+  const FontSet& fonts = atlas_->fonts();
+  if (fonts.fallback()) std::cerr << "trelvane: " << fonts.problem() << "\n";
+  io.FontDefault = fonts.Pick(15.0f, false);
   Style();
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
     ImGui::DestroyContext(context_);
     throw WindowError("the UI layer cannot start on this OpenGL context");
   }
   scene_ = std::make_unique<SceneRenderer>();
-  ui_ = std::make_unique<UiDrawer>(fonts_, scene_->textures());
+  ui_ = std::make_unique<UiDrawer>(*atlas_, scene_->textures());
 }
 
 FrameDrawer::~FrameDrawer() {

@@ -6,6 +6,7 @@
 #include "platform/window/FontSet.h"
 #include "platform/window/PointerDispatcher.h"
 #include "platform/window/SceneRenderer.h"
+#include "platform/window/UiAtlas.h"
 #include "platform/window/UiDrawer.h"
 
 struct ImGuiContext;
@@ -17,7 +18,9 @@ namespace window {
 // current OpenGL context for its whole life.
 class FrameDrawer {
  public:
-  FrameDrawer();
+  // Draws the UI with the atlas (from UiAtlas::StartBaking), or with one baked
+  // here.
+  explicit FrameDrawer(std::unique_ptr<UiAtlas> atlas = nullptr);
   ~FrameDrawer();
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -26,14 +29,14 @@ class FrameDrawer {
   DebugOverlay& overlay() { return overlay_; }
   // True when the overlay took the mouse in the last frame (the game must not).
   bool overlayWantsMouse() const;
-  const FontSet& fonts() const { return fonts_; }
+  const FontSet& fonts() const { return atlas_->fonts(); }
   SceneRenderer& scene() { return *scene_; }
 
  private:
   void FeedMouse(const engine::InputState& in, int height);
 
+  std::unique_ptr<UiAtlas> atlas_;  // outlives the context that draws with it
   ImGuiContext* context_ = nullptr;
-  FontSet fonts_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiDrawer> ui_;
   DebugOverlay overlay_;

@@ -19,7 +19,7 @@ GameWindow::GameWindow(const WindowOptions& options) : options_(options), gl_(op
   if (current) throw WindowError("a game window is open already; the game has one at a time");
   render::Camera::Viewed() = true;
   gl_.MakeCurrent();
-  drawer_ = std::make_unique<FrameDrawer>();
+  drawer_ = std::make_unique<FrameDrawer>(std::move(atlas_));
   audio_ = std::make_unique<AudioOutput>(options.mute);
   if (!audio_->available() && !options.mute) {
     std::cerr << "trelvane: " << audio_->problem() << "; the game plays silently\n";

@@ -74,6 +74,9 @@ class GameWindow {
   double SecondsSince(std::chrono::steady_clock::time_point& mark);
 
   WindowOptions options_;
+  // Baked on a worker thread while the window and its context open; handed to
+  // the frame drawer once they are.
+  std::unique_ptr<UiAtlas> atlas_ = UiAtlas::StartBaking();
   GlWindow gl_;
   std::unique_ptr<FrameDrawer> drawer_;
   std::unique_ptr<AudioOutput> audio_;

@@ -100,25 +100,21 @@ void GpuMesh::Bind() const {
   glBindVertexArray(vao_);
 }
 
-void GpuMesh::DrawRange(GLsizei first, GLsizei count) const {
-  glDrawElements(
-      GL_TRIANGLES, count, GL_UNSIGNED_INT,
-      reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
-}
-
 const GpuMesh* MeshCache::Get(const std::shared_ptr<render::Mesh>& mesh) {
   if (!mesh || mesh->indices.empty()) return nullptr;
   Entry& e = entries_[mesh.get()];
   const bool same = e.gpu && e.source.lock() == mesh && e.positions == mesh->positions.data() &&
                     e.indices == mesh->indices.data() && e.vertexCount == mesh->positions.size() &&
-                    e.indexCount == mesh->indices.size();
+                    e.indexCount == mesh->indices.size() && e.revision == mesh->revision();
   if (same) return e.gpu.get();
   e.source = mesh;
   e.positions = mesh->positions.data();
   e.indices = mesh->indices.data();
   e.vertexCount = mesh->positions.size();
   e.indexCount = mesh->indices.size();
+  e.revision = mesh->revision();
   e.gpu = std::make_unique<GpuMesh>(*mesh);
+  ++uploads_;
   return e.gpu.get();
 }
 

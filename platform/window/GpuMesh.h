@@ -31,9 +31,8 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   void Draw() const;
-  // Binds the buffers, then draws count indices from first (several ranges, one bind).
+  // Binds the buffers, for draws of parts of the index buffer.
   void Bind() const;
-  void DrawRange(GLsizei first, GLsizei count) const;
   GLsizei indexCount() const { return indexCount_; }
   const render::Bounds& bounds() const { return bounds_; }
 
@@ -47,12 +46,14 @@ class GpuMesh {
 
 // GPU copies of the game's meshes, made on first use and dropped once the mesh is
 // gone. A mesh is uploaded again when its vertex or index buffers are new ones
-// or change size.
+// or change size, or when it was marked changed; otherwise never.
 class MeshCache {
  public:
   const GpuMesh* Get(const std::shared_ptr<render::Mesh>& mesh);
   void Purge();
   std::size_t size() const { return entries_.size(); }
+  // Meshes sent to the GPU so far (first copies and fresh ones).
+  long uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -61,8 +62,10 @@ class MeshCache {
     const void* positions = nullptr;
     const void* indices = nullptr;
     std::size_t vertexCount = 0, indexCount = 0;
+    std::uint64_t revision = 0;
   };
   std::map<const render::Mesh*, Entry> entries_;
+  long uploads_ = 0;
 };
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #include "platform/window/SceneLighting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/Light.h"
@@ -59,6 +60,22 @@ void SceneLighting::Apply(GlProgram& p) const {
   p.Set("uFogMode", fogMode);
   p.Set("uFogColor", fogColor);
   p.Set("uFogParams", fogParams);
+}
+
+float SceneLighting::Visibility(float distance) const {
+  switch (fogMode) {
+    case 1:
+      return std::clamp((fogParams.z - distance) / std::max(fogParams.z - fogParams.y, 1e-4f), 0.0f,
+                        1.0f);
+    case 2:
+      return std::exp(-fogParams.x * distance);
+    case 3: {
+      const float k = fogParams.x * distance;
+      return std::exp(-k * k);
+    }
+    default:
+      return 1.0f;
+  }
 }
 
 engine::Vec3 SceneLighting::SunDirection() const {

@@ -27,6 +27,9 @@ struct SceneLighting {
   static SceneLighting Gather(const engine::Engine& e, const render::RenderSettings& settings,
                               const engine::Vec3& cameraPosition);
   void Apply(GlProgram& program) const;
+  // How much of a surface this far from the camera shows through the fog: 1
+  // clear, 0 hidden (the shaders' FogFactor).
+  float Visibility(float distance) const;
   // The main sun (the brightest directional light), or a default one overhead.
   engine::Vec3 SunDirection() const;
   engine::Vec3 SunColor() const;

@@ -84,7 +84,7 @@ void SceneRenderer::DrawItems(const std::vector<Item>& items, const engine::Mat4
     ++stats_.drawCalls;
     stats_.triangles += mesh.indexCount() / 3;
   };
-  batcher_.Clear();
+  batcher_.Clear(lighting.cameraPosition);
   for (const Item& it : items) {
     if (batch && MeshBatcher::Accepts(*it.source)) {
       batcher_.Add(*it.material, *it.source, it.model);

@@ -98,62 +98,70 @@ uniform vec2 uDetail;      // the textures fade into the flat colour between the
 in vec3 aPosition;
 in vec3 aNormal;
 in vec4 aColor;            // the paint weights
-out vec3 vLight;
-out float vFog;
-out float vDetail;
+// The ground as far as a vertex can tell: lit, fogged and in its layers'
+// average colours; near the camera, what a texel's difference from its
+// layer's average adds, and the paint that picks the layer.
+out vec3 vBase;
+#if DETAIL
+out vec3 vDetailScale;
 out vec2 vLocal;
 out vec4 vWeights;
-out vec3 vFlat;
+#endif
 void main() {
   vec3 world = uOrigin + aPosition;
-  vLight = Lighting(normalize(aNormal), world);
+  vec3 light = Lighting(normalize(aNormal), world);
   float dist = distance(world, uCameraPos);
-  vFog = FogFactor(dist);
-  vDetail = 1.0 - smoothstep(uDetail.x, uDetail.y, dist);
+  float fog = FogFactor(dist);
+  vec4 weights = aColor * vec4(uAverage[0].a, uAverage[1].a, uAverage[2].a, uAverage[3].a);
+  float total = dot(weights, vec4(1.0));
+  // Textures blur to their average from afar. Paint on no layer of the list
+  // shows plain grey.
+  vec3 blend = uAverage[0].rgb * weights.x + uAverage[1].rgb * weights.y +
+               uAverage[2].rgb * weights.z + uAverage[3].rgb * weights.w;
+  vec3 plain = total > 1e-3 ? blend / total : vec3(0.5);
+  vBase = mix(uFogColor, plain * light, fog);
+#if DETAIL
+  vDetailScale = light * (fog * (1.0 - smoothstep(uDetail.x, uDetail.y, dist)));
   vLocal = aPosition.xz;
-  vWeights = aColor * vec4(uAverage[0].a, uAverage[1].a, uAverage[2].a, uAverage[3].a);
-  float total = dot(vWeights, vec4(1.0));
-  // The ground as it looks from afar, where its textures blur to their average.
-  // Paint on no layer of the list shows plain grey.
-  vec3 blend = uAverage[0].rgb * vWeights.x + uAverage[1].rgb * vWeights.y +
-              uAverage[2].rgb * vWeights.z + uAverage[3].rgb * vWeights.w;
-  vFlat = total > 1e-3 ? blend / total : vec3(0.5);
-  vWeights = total > 1e-3 ? vWeights / total : vec4(0.0);
+  vWeights = total > 1e-3 ? weights / total : vec4(0.0);
+#endif
   gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
-// DETAIL is defined in front of it: 1 where the layers' textures show, 0 for
-// the far ground in flat colours only.
+// DETAIL is defined in front of both: 1 where the layers' textures show, 0
+// for the far ground in flat colours only.
 const std::string kTerrainFragment = R"(
 precision highp float;
 precision highp sampler2DArray;
 uniform sampler2DArray uLayers;
 uniform vec4 uTile[4];  // xy: 1 / tile size, zw: offset in metres
 uniform vec4 uAverage[4];
-uniform vec3 uFogColor;
-in vec3 vLight;
-in float vFog;
-in float vDetail;
+in vec3 vBase;
+#if DETAIL
+in vec3 vDetailScale;
 in vec2 vLocal;
 in vec4 vWeights;
-in vec3 vFlat;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec3 color = vFlat;
+  vec3 color = vBase;
 #if DETAIL
   // One fetch, of the layer painted most here: its texture's difference from
   // its own average adds to the blended colour, in the share it is painted.
-  int k = 0;
+  // The layer's figures are picked by selects, not by an index, which a
+  // software rasteriser would gather pixel by pixel.
+  vec4 tile = uTile[0];
+  vec3 average = uAverage[0].rgb;
+  float layer = 0.0;
   float most = vWeights.x;
-  if (vWeights.y > most) { k = 1; most = vWeights.y; }
-  if (vWeights.z > most) { k = 2; most = vWeights.z; }
-  if (vWeights.w > most) { k = 3; most = vWeights.w; }
-  vec4 tile = uTile[k];
-  vec3 texel = texture(uLayers, vec3((vLocal + tile.zw) * tile.xy, float(k))).rgb;
-  color += (texel - uAverage[k].rgb) * (most * vDetail);
+  if (vWeights.y > most) { tile = uTile[1]; average = uAverage[1].rgb; layer = 1.0; most = vWeights.y; }
+  if (vWeights.z > most) { tile = uTile[2]; average = uAverage[2].rgb; layer = 2.0; most = vWeights.z; }
+  if (vWeights.w > most) { tile = uTile[3]; average = uAverage[3].rgb; layer = 3.0; most = vWeights.w; }
+  vec3 texel = texture(uLayers, vec3((vLocal + tile.zw) * tile.xy, layer)).rgb;
+  color += (texel - average) * (most * vDetailScale);
 #endif
-  fragColor = vec4(mix(uFogColor, color * vLight, vFog), 1.0);
+  fragColor = vec4(color, 1.0);
 }
 )";
 

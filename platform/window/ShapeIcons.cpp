@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "platform/window/WidgetPainter.h"
+
 namespace window {
 namespace {
 
@@ -14,21 +16,44 @@ ImU32 Shade(ImU32 c, float k) {
   return ImGui::ColorConvertFloat4ToU32({v.x * k, v.y * k, v.z * k, v.w});
 }
 
+// Strokes in whole pixels, which ImGui draws with a third of the triangles.
+float Stroke(float width) {
+  return WidgetPainter::Stroke(width);
+}
+
+void FillBox(ImDrawList& dl, const RoundedShapes* shapes, ImVec2 a, ImVec2 b, ImU32 c, float round,
+             ImDrawFlags corners = 0) {
+  if (shapes) {
+    shapes->Fill(dl, a, b, c, round, corners);
+  } else {
+    dl.AddRectFilled(a, b, c, round, corners);
+  }
+}
+
+void FillDisc(ImDrawList& dl, const RoundedShapes* shapes, ImVec2 centre, float r, ImU32 c) {
+  if (shapes) {
+    shapes->Disc(dl, centre, r, c);
+  } else {
+    dl.AddCircleFilled(centre, r, c);
+  }
+}
+
 // Draws in a unit square (x right, y down) mapped onto the icon's square.
 struct Pen {
   ImDrawList& dl;
   ImVec2 o;
   float s;
   ImU32 col, dark;
+  const RoundedShapes* shapes;
 
   ImVec2 P(float x, float y) const { return {o.x + x * s, o.y + y * s}; }
   float L(float v) const { return v * s; }
-  void Circle(float x, float y, float r, ImU32 c) const { dl.AddCircleFilled(P(x, y), L(r), c); }
+  void Circle(float x, float y, float r, ImU32 c) const { FillDisc(dl, shapes, P(x, y), L(r), c); }
   void Ring(float x, float y, float r, float t, ImU32 c) const {
-    dl.AddCircle(P(x, y), L(r), c, 0, L(t));
+    dl.AddCircle(P(x, y), L(r), c, 0, Stroke(L(t)));
   }
   void Box(float x0, float y0, float x1, float y1, float round, ImU32 c) const {
-    dl.AddRectFilled(P(x0, y0), P(x1, y1), c, L(round));
+    FillBox(dl, shapes, P(x0, y0), P(x1, y1), c, L(round));
   }
   void Poly(std::initializer_list<ImVec2> pts, ImU32 c) const {
     ImVec2 buf[16];
@@ -40,16 +65,16 @@ struct Pen {
     ImVec2 buf[16];
     int n = 0;
     for (const ImVec2& p : pts) buf[n++] = P(p.x, p.y);
-    dl.AddPolyline(buf, n, c, closed ? ImDrawFlags_Closed : 0, L(t));
+    dl.AddPolyline(buf, n, c, closed ? ImDrawFlags_Closed : 0, Stroke(L(t)));
   }
   void Line(float x0, float y0, float x1, float y1, float t, ImU32 c) const {
-    dl.AddLine(P(x0, y0), P(x1, y1), c, L(t));
+    dl.AddLine(P(x0, y0), P(x1, y1), c, Stroke(L(t)));
   }
   // Angles in degrees, 0 pointing right, turning clockwise on the screen.
   void Arc(float x, float y, float r, float a0, float a1, float t, ImU32 c) const {
     constexpr float k = std::numbers::pi_v<float> / 180.0f;
     dl.PathArcTo(P(x, y), L(r), a0 * k, a1 * k, 24);
-    dl.PathStroke(c, 0, L(t));
+    dl.PathStroke(c, 0, Stroke(L(t)));
   }
 };
 
@@ -61,7 +86,7 @@ void Star(const Pen& p, bool filled) {
     pts[i] = p.P(0.5f + r * std::cos(a), 0.53f + r * std::sin(a));
   }
   if (!filled) {
-    p.dl.AddPolyline(pts, 10, p.col, ImDrawFlags_Closed, p.L(0.07f));
+    p.dl.AddPolyline(pts, 10, p.col, ImDrawFlags_Closed, Stroke(p.L(0.07f)));
     return;
   }
   // A star is not convex: its inner pentagon, then a triangle per point.
@@ -334,29 +359,35 @@ const Entry* Find(std::string_view shape) {
 }
 
 // Shapes that stretch over the whole widget.
-bool DrawPlain(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32 col) {
+bool DrawPlain(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32 col,
+               const RoundedShapes* shapes) {
   const float w = b.x - a.x, h = b.y - a.y, m = std::min(w, h);
   const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
   if (shape == "square") {
     dl.AddRectFilled(a, b, col);
   } else if (shape == "rounded") {
-    dl.AddRectFilled(a, b, col, m * 0.25f);
+    FillBox(dl, shapes, a, b, col, m * 0.25f);
   } else if (shape == "capsule") {
-    dl.AddRectFilled(a, b, col, m * 0.5f);
+    FillBox(dl, shapes, a, b, col, m * 0.5f);
   } else if (shape == "circle") {
-    dl.AddCircleFilled(c, m * 0.5f, col, std::clamp(static_cast<int>(m * 0.5f), 16, 64));
+    if (shapes) {
+      shapes->Disc(dl, c, m * 0.5f, col);
+    } else {
+      dl.AddCircleFilled(c, m * 0.5f, col, std::clamp(static_cast<int>(m * 0.5f), 16, 64));
+    }
   } else if (shape == "pedal-gas" || shape == "pedal-brake") {
     // A rubber pad with grooves across it, as tall or wide as the widget.
-    dl.AddRectFilled(a, b, col, m * 0.14f);
+    FillBox(dl, shapes, a, b, col, m * 0.14f);
     const ImU32 groove = Shade(col, 0.6f);
     const int grooves = std::max(2, static_cast<int>(h / std::max(m * 0.16f, 1.0f)) - 1);
     for (int i = 1; i <= grooves; ++i) {
       const float y = a.y + h * i / (grooves + 1);
-      dl.AddRectFilled({a.x + w * 0.16f, y - m * 0.025f}, {b.x - w * 0.16f, y + m * 0.025f}, groove,
-                       m * 0.02f);
+      FillBox(dl, shapes, {a.x + w * 0.16f, y - m * 0.025f}, {b.x - w * 0.16f, y + m * 0.025f},
+              groove, m * 0.02f);
     }
   } else if (shape == "ring") {
-    dl.AddCircle(c, m * 0.44f, col, std::clamp(static_cast<int>(m * 0.5f), 16, 64), m * 0.12f);
+    dl.AddCircle(c, m * 0.44f, col, std::clamp(static_cast<int>(m * 0.5f), 16, 64),
+                 Stroke(m * 0.12f));
   } else {
     return false;
   }
@@ -368,13 +399,14 @@ constexpr std::string_view kPlain[] = {"square", "rounded",   "capsule",    "cir
 
 }  // namespace
 
-bool ShapeIcons::Draw(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32 col) {
-  if (DrawPlain(dl, shape, a, b, col)) return true;
+bool ShapeIcons::Draw(ImDrawList& dl, std::string_view shape, ImVec2 a, ImVec2 b, ImU32 col,
+                      const RoundedShapes* shapes) {
+  if (DrawPlain(dl, shape, a, b, col, shapes)) return true;
   const Entry* e = Find(shape);
   if (!e) return false;
   const float side = std::min(b.x - a.x, b.y - a.y);
   const ImVec2 o((a.x + b.x - side) * 0.5f, (a.y + b.y - side) * 0.5f);
-  e->paint(Pen{dl, o, side, col, Shade(col, 0.55f)});
+  e->paint(Pen{dl, o, side, col, Shade(col, 0.55f), shapes});
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window/RoundedShapes.h"
+
 namespace window {
 
 // The shapes a Sprite can name instead of a texture, drawn as vectors in the
@@ -13,8 +15,10 @@ namespace window {
 // "pedal-brake") fill it. Names() lists them all.
 class ShapeIcons {
  public:
-  // ImGui coordinates: min is the top left corner.
-  static bool Draw(ImDrawList& list, std::string_view shape, ImVec2 min, ImVec2 max, ImU32 color);
+  // ImGui coordinates: min is the top left corner. With shapes, rounded boxes
+  // and discs draw from their masks (fewer triangles).
+  static bool Draw(ImDrawList& list, std::string_view shape, ImVec2 min, ImVec2 max, ImU32 color,
+                   const RoundedShapes* shapes = nullptr);
   static bool Known(std::string_view shape);
   static std::vector<std::string_view> Names();
 };

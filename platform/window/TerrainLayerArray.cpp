@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/window/MipChain.h"
+
 namespace window {
 
 TerrainLayerArray::~TerrainLayerArray() {
@@ -17,17 +19,22 @@ void TerrainLayerArray::Update(const std::vector<std::shared_ptr<render::Terrain
     const render::TerrainLayer* layer = layers[i].get();
     if (!layer) continue;
     const engine::Vec2 tile = glm::max(layer->tileSize, engine::Vec2(0.01f));
-    now[i] = {
-        layer, nullptr, {1.0f / tile.x, 1.0f / tile.y, layer->tileOffset.x, layer->tileOffset.y}};
+    now[i] = {layer,
+              nullptr,
+              0,
+              {1.0f / tile.x, 1.0f / tile.y, layer->tileOffset.x, layer->tileOffset.y}};
     if (render::Texture* t = layer->diffuseTexture.get()) {
       textures[i] = t;
-      now[i].pixels = t->pixels().data();
+      t->pixels();  // generated now if they were not yet, which moves the revision on
+      now[i].texture = t;
+      now[i].revision = t->revision();
       size = std::max({size, t->width(), t->height()});
     }
   }
   const bool same =
       built_ && std::equal(now.begin(), now.end(), seen_.begin(), [](const Seen& a, const Seen& b) {
-        return a.layer == b.layer && a.pixels == b.pixels && a.tile == b.tile;
+        return a.layer == b.layer && a.texture == b.texture && a.revision == b.revision &&
+               a.tile == b.tile;
       });
   if (same) return;
   seen_ = now;
@@ -60,7 +67,21 @@ void TerrainLayerArray::Update(const std::vector<std::shared_ptr<render::Terrain
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, kLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texels.data());
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  // Each layer's smaller levels, made on the CPU (see MipChain), then laid
+  // side by side as the array's levels are.
+  std::vector<std::vector<MipChain::Level>> chains;
+  for (int i = 0; i < kLayers; ++i)
+    chains.push_back(
+        MipChain::Below(size, size, &texels[static_cast<std::size_t>(i) * size * size * 4]));
+  for (std::size_t level = 0; level < chains[0].size(); ++level) {
+    const int side = chains[0][level].width;
+    std::vector<std::uint8_t> slab;
+    slab.reserve(static_cast<std::size_t>(side) * side * 4 * kLayers);
+    for (const auto& chain : chains)
+      slab.insert(slab.end(), chain[level].rgba.begin(), chain[level].rgba.end());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level + 1), GL_RGBA8, side, side, kLayers,
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, slab.data());
+  }
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace window {
 // A terrain's first four paint layers as one array texture (resampled to one
 // size), so that a pixel fetches its dominant layer with a single lookup, with
 // each layer's tiling and average colour beside it. It is made again whenever
-// the layer list, or a layer's texture, changes.
+// the layer list, a layer's texture or that texture's pixels change.
 class TerrainLayerArray {
  public:
   static constexpr int kLayers = 4;
@@ -34,7 +35,8 @@ class TerrainLayerArray {
  private:
   struct Seen {
     const void* layer = nullptr;
-    const void* pixels = nullptr;
+    const void* texture = nullptr;
+    std::uint64_t revision = 0;
     engine::Vec4 tile{0.0f};
   };
   std::array<Seen, kLayers> seen_{};

@@ -1,5 +1,7 @@
 #include "platform/window/TextureCache.h"
 
+#include "platform/window/MipChain.h"
+
 namespace window {
 
 GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
@@ -13,7 +15,11 @@ GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool repea
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int level = 0;
+    for (const MipChain::Level& m : MipChain::Below(width, height, rgba)) {
+      glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, m.width, m.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, m.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -24,6 +30,9 @@ GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool repea
 TextureCache::TextureCache() {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = UploadTexture(1, 1, white, true, false);
+  // The cheapest sampling there is, for the untextured surfaces that read it.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 TextureCache::~TextureCache() {
@@ -37,11 +46,11 @@ GLuint TextureCache::Get(const std::shared_ptr<render::Texture>& texture, Wrap w
   if (pixels.empty()) return white_;
   Entry& e = entries_[{texture.get(), wrap}];
   const bool stale = e.source.lock() != texture;  // a new texture at a reused address
-  if (e.id && !stale && e.pixels == pixels.data() && e.bytes == pixels.size()) return e.id;
+  if (e.id && !stale && e.revision == texture->revision()) return e.id;
   if (e.id) glDeleteTextures(1, &e.id);
   e.source = texture;
-  e.pixels = pixels.data();
-  e.bytes = pixels.size();
+  e.revision = texture->revision();
+  ++uploads_;
   e.id =
       UploadTexture(texture->width(), texture->height(), pixels.data(), wrap == Wrap::Repeat, true);
   double sum[4] = {0, 0, 0, 0};

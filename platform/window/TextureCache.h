@@ -11,8 +11,8 @@
 namespace window {
 
 // OpenGL copies of the game's textures, made on first use and dropped once the
-// texture is gone. A texture's pixels are uploaded again when its pixel buffer
-// is a new one (it was generated again or resized).
+// texture is gone. A texture's pixels are uploaded again when they change (its
+// revision moves on), and only then.
 class TextureCache {
  public:
   enum class Wrap { Repeat, Clamp };
@@ -30,17 +30,19 @@ class TextureCache {
   // Deletes the copies of textures that no longer exist.
   void Purge();
   std::size_t size() const { return entries_.size(); }
+  // Textures sent to the GPU so far (first copies and fresh ones).
+  long uploads() const { return uploads_; }
 
  private:
   struct Entry {
     std::weak_ptr<render::Texture> source;
     GLuint id = 0;
-    const void* pixels = nullptr;
-    std::size_t bytes = 0;
+    std::uint64_t revision = 0;
     render::Color average = render::Color::white;
   };
   std::map<std::pair<const render::Texture*, Wrap>, Entry> entries_;
   GLuint white_ = 0;
+  long uploads_ = 0;
 };
 
 // Uploads RGBA8 pixels (rows bottom first) into a new texture with mipmaps.

@@ -106,7 +106,7 @@ void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImV
   if (clip) dl.PushClipRect(min, {min.x + (max.x - min.x) * fill, max.y}, true);
 
   if (!sprite && button) {
-    WidgetPainter::Button(dl, min, max, color, look, scale_);
+    WidgetPainter::Button(dl, shapes_, min, max, color, look, scale_);
     if (look == ButtonLook::Pressed) state.sink += WidgetPainter::ButtonLip(scale_) * 0.8f;
   } else {
     if (look == ButtonLook::Disabled) color = WidgetPainter::Disabled(color);
@@ -122,9 +122,9 @@ void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImV
     if (!sprite) {
       const bool fullScreen =
           min.x <= 0.5f && min.y <= 0.5f && max.x >= width_ - 0.5f && max.y >= height_ - 0.5f;
-      WidgetPainter::Panel(dl, a, b, color, scale_, fullScreen);
+      WidgetPainter::Panel(dl, shapes_, a, b, color, scale_, fullScreen);
     } else if (!sprite->shape.empty()) {
-      ShapeIcons::Draw(dl, sprite->shape, a, b, WidgetPainter::ToU32(color));
+      ShapeIcons::Draw(dl, sprite->shape, a, b, WidgetPainter::ToU32(color), &shapes_);
     } else if (sprite->texture) {
       const float tw = static_cast<float>(sprite->texture->width());
       const float th = static_cast<float>(sprite->texture->height());
@@ -164,7 +164,7 @@ void UiDrawer::DrawText(ImDrawList& dl, const ui::Text& text, ImVec2 min, ImVec2
 void UiDrawer::DrawSlider(ImDrawList& dl, const ui::Slider& slider, ImVec2 min, ImVec2 max,
                           const Inherited& state) {
   ++widgets_;
-  WidgetPainter::Slider(dl, min, max, slider.normalizedValue(),
+  WidgetPainter::Slider(dl, shapes_, min, max, slider.normalizedValue(),
                         slider.interactable && !state.disabled, scale_);
 }
 

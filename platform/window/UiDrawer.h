@@ -7,6 +7,7 @@
 #include "platform/window/FontSet.h"
 #include "platform/window/PointerDispatcher.h"
 #include "platform/window/TextureCache.h"
+#include "platform/window/UiAtlas.h"
 
 namespace ui {
 class Image;
@@ -22,7 +23,8 @@ namespace window {
 // disabled, and its children (icon, caption) sink and fade with it.
 class UiDrawer {
  public:
-  UiDrawer(const FontSet& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
+  UiDrawer(const UiAtlas& atlas, TextureCache& textures)
+      : fonts_(atlas.fonts()), shapes_(atlas.shapes()), textures_(textures) {}
   void Draw(ImDrawList& dl, const engine::Engine& e, const PointerDispatcher& pointers, int width,
             int height);
   int widgetsDrawn() const { return widgets_; }
@@ -44,6 +46,7 @@ class UiDrawer {
   void ToScreen(const ui::Rect& r, ImVec2& min, ImVec2& max) const;
 
   const FontSet& fonts_;
+  const RoundedShapes& shapes_;
   TextureCache& textures_;
   const PointerDispatcher* pointers_ = nullptr;
   float scale_ = 1.0f;

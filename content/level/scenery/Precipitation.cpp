@@ -170,9 +170,9 @@ void Precipitation::LateUpdate() {
     const Vec3 corners[] = {world - a - b, world - a + b, world + a + b, world + a - b};
     for (int k = 0; k < 4; ++k) spare_[i * 4 + k] = Vec3(toLocal * engine::Vec4(corners[k], 1.0f));
   }
-  // A new buffer each frame tells the renderer the mesh changed.
   mesh.positions.swap(spare_);
   std::fill(mesh.normals.begin(), mesh.normals.end(), localUp);
+  mesh.MarkChanged();
 }
 
 }  // namespace content::scenery
