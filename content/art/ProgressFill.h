@@ -27,7 +27,7 @@ class ProgressFill : public engine::Component {
     elapsed_ += static_cast<float>(engine::Time::deltaTime());
     Apply();
   }
-  // The part filled, 0 to 1.
+  // How much is filled, 0 to 1.
   float fraction() const { return seconds > 0 ? std::clamp(elapsed_ / seconds, 0.0f, 1.0f) : 1.0f; }
 
  private:

@@ -54,7 +54,7 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The parts of one tile the shop's look switches.
+// The pieces of one tile the shop's look switches.
 struct Tile {
   engine::GameObject *outline, *priceTag, *ownedTag, *lock;
   ui::Image* swatch = nullptr;  // the tanker's paint

@@ -16,7 +16,7 @@ engine::GameObject* Box(engine::Engine& e, std::string name, engine::GameObject*
 // A drawn shape covering parent; clicks pass through it unless raycast is set.
 ui::Image* Shape(engine::Engine& e, std::string name, engine::GameObject* parent, std::string shape,
                  const render::Color& color, bool raycast = false);
-// A shape over the part of parent between the fractions (x0, y0) and (x1, y1), measured from
+// A shape over the area of parent between the fractions (x0, y0) and (x1, y1), measured from
 // the top left as one draws an icon.
 ui::Image* ShapeAt(engine::Engine& e, std::string name, engine::GameObject* parent,
                    std::string shape, const render::Color& color, float x0, float y0, float x1,

@@ -1,6 +1,6 @@
 #pragma once
 // The small furniture of a route, added into a merged mesh at the merger's frame: local +Z runs
-// the way the part faces (or along the road), +X to its right as its viewer sees it turned
+// the way the prop faces (or along the road), +X to its right as its viewer sees it turned
 // round, Y up from the ground.
 #include "content/level/scenery/Dice.h"
 #include "content/level/scenery/MeshMerger.h"

@@ -2,7 +2,7 @@
 // A part of a truck that wears what one slot of its body's material list holds. The renderer
 // draws slot 0 of a list only, so a body whose list names many materials (the tanker's eleven)
 // hands each slot to a part of its own; and the cab of truck 1 takes the garage's colour when
-// the body does. While the slot keeps the material it was built with, the part keeps its own.
+// the body does. While the slot keeps the material it was built with, the piece keeps its own.
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -24,8 +24,8 @@ class PaintFollower : public engine::Component {
   void LateUpdate() override;
 
  private:
-  std::shared_ptr<render::Material> worn_;  // the slot's material the part last took
-  std::shared_ptr<render::Material> own_;   // the part's material as built
+  std::shared_ptr<render::Material> worn_;  // the slot's material the piece last took
+  std::shared_ptr<render::Material> own_;   // the piece's material as built
 };
 
 }  // namespace content::level::trucks

@@ -1,6 +1,6 @@
 #pragma once
 // Dresses a physical truck of the level scene (TruckBuilder's) in its look, under a "Model"
-// child that carries no collider: the parts of its static look, the wheels the vehicle
+// child that carries no collider: the pieces of its static look, the wheels the vehicle
 // controller turns and steers, the headlights it switches, the cabin's inside for the cabin
 // view and, in trucks 1 and 2, two people in the cab. Truck 1's body takes the garage's colour
 // (its cab and trim follow), and the tanker's body lists the eleven materials the cargo screen
