@@ -119,10 +119,10 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
     Place(e, id + "Arrow" + std::to_string(i + 1), out.group, route.arrows[i])
         ->AddComponent<game::ArrowRotation>();
   for (std::size_t i = 0; i < route.markers.size(); ++i) {
-    auto* m = Zone(e, id + "Marker" + std::to_string(i + 1), out.group,
-                   Box{route.markers[i], {6, 3, 3}}, "Marker")
-                  ->AddComponent<game::ExampleClass>();
-    m->markerTemplate = &markerTemplate->transform();
+    engine::GameObject* marker = Zone(e, id + "Marker" + std::to_string(i + 1), out.group,
+                                      Box{route.markers[i], {6, 3, 3}}, "Marker");
+    marker->AddComponent<game::ExampleClass>()->markerTemplate = &markerTemplate->transform();
+    out.markers.push_back(marker);
   }
   return out;
 }
