@@ -9,9 +9,4 @@ engine::GameObject* Obj(engine::Engine& e, const std::string& name, engine::Game
   return kit::Object(e, name, parent, active);
 }
 
-std::shared_ptr<render::Material> Mat(const std::string& name, render::Color c,
-                                      render::ShaderKind k) {
-  return render::Material::Create(name, k, c);
-}
-
 }  // namespace content::level

@@ -3,7 +3,6 @@
 // and their cameras, the cargo, and the routes with their fuel, fail and delivery objects. Level
 // is what the stages hand each other, in build order.
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "game/level/LevelManger.h"
 #include "game/level/PlayUI.h"
 #include "game/level/gamemanag.h"
-#include "platform/render/Material.h"
 
 namespace content::level {
 
@@ -48,8 +46,6 @@ struct Level {
 // A plain object under parent, active or not.
 engine::GameObject* Obj(engine::Engine& e, const std::string& name, engine::GameObject* parent,
                         bool active = true);
-std::shared_ptr<render::Material> Mat(const std::string& name, render::Color c,
-                                      render::ShaderKind k = render::ShaderKind::Lit);
 
 // In build order.
 void BuildMap(Level& L);      // terrain, lights, skies, road, scenery and weather
