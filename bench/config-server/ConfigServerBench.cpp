@@ -1,7 +1,8 @@
 // The configuration server program under load from this second process on
-// loopback: configuration queries from keep-alive clients, and registrations
-// from 50 clients at once, counting the rows the server kept against the
-// registrations it acknowledged.
+// loopback: configuration queries from keep-alive clients, registrations from
+// 50 clients at once (counting the rows the server kept against the
+// registrations it acknowledged), and a normal query's latency while 1,000
+// slow clients hold connections open.
 //
 //   bench_config_server [--server PATH] [benchmark flags]
 // PATH defaults to the trelvane-config-server of the same build.
@@ -12,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/RawSocket.h"
 #include "tools/config-server/RegistrationStore.h"
 
 extern char** environ;
@@ -125,6 +129,52 @@ void BM_Register(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Register)->Threads(50)->UseRealTime();
+
+// 1,000 clients from addresses of their own each send half a request line and
+// then a byte now and then; meanwhile a new client connects and asks, and the
+// latency of its answer is what counts. The run stays within the server's 5 s
+// header deadline, so every slow client is still connected while it runs.
+void BM_GetWithSlowClients(benchmark::State& state) {
+  const int slowCount = static_cast<int>(state.range(0));
+  tools_testing::RoomForDescriptors(static_cast<rlim_t>(slowCount) + 256);
+  std::vector<tools_testing::RawSocket> slow;
+  for (int i = 0; i < slowCount; ++i) {
+    slow.emplace_back(server.port,
+                      "127.2." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1));
+    slow.back().Send("GET /game/appdata HTTP/1.1\r\nHo");
+  }
+  std::vector<double> millis;
+  long errors = 0;
+  int n = 0;
+  for (auto _ : state) {
+    if (++n % 50 == 0) {
+      for (auto& s : slow) s.Send("s");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    httplib::Client client("127.0.0.1", server.port);
+    client.set_read_timeout(2, 0);
+    auto res = client.Get("/game/appdata");
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!res || res->status != 200) ++errors;
+  }
+  int open = 0;
+  for (auto& s : slow) {
+    s.ReadUntilClosed(std::chrono::milliseconds(1));
+    if (s.valid() && !s.closedByPeer()) ++open;
+  }
+  failures += errors;
+  std::sort(millis.begin(), millis.end());
+  const auto at = [&](double q) {
+    return millis.empty() ? 0.0 : millis[static_cast<std::size_t>(q * (millis.size() - 1))];
+  };
+  state.counters["slow_open"] = open;
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = millis.empty() ? 0.0 : millis.back();
+}
+BENCHMARK(BM_GetWithSlowClients)->Arg(1000)->Iterations(2000)->UseRealTime();
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 //   POST /game/adddetails  a registration form (name, package_name, token_no),
 //                          stored with its time; answers {"status":200}
 // Faults get a JSON answer {"status":N,"error":"..."} and nothing is stored:
-// a body over 16 KiB 413, a missing field or bad encoding 400, another body type
-// 415, another method 405, an unknown path 404.
+// a body over 16 KiB (of any type) 413, a missing field, bad encoding or a
+// control character in a field 400, another body type 415, another method 405,
+// an unknown path 404. Headers must arrive within 5 s, and one client address
+// holds at most 128 connections (HttpLimits).
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -14,20 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "tools/config-server/HttpServer.h"
 #include "tools/config-server/Registration.h"
 #include "tools/config-server/RegistrationStore.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace configserver {
 
 class ConfigServer {
  public:
-  static constexpr std::size_t kMaxBody = 16 * 1024;
-  // Enough handler threads for 50 clients that keep their connections open.
-  static constexpr int kHandlerThreads = 64;
+  static constexpr std::size_t kMaxBody = HttpLimits().maxBody;
 
   // dbPath: the registrations database (":memory:" keeps them in memory).
   explicit ConfigServer(const std::string& dbPath);
@@ -40,6 +37,8 @@ class ConfigServer {
   // Reads the file's bytes; throws std::runtime_error naming it when unreadable.
   void LoadAppDataFile(const std::filesystem::path& file);
   void SetAppDataStatus(int status);
+  // Limits on clients, for the next Start.
+  void SetLimits(const HttpLimits& limits) { limits_ = limits; }
 
   // Listens on bindAddress:port (0: a free port) and returns the port. Throws
   // std::runtime_error saying which address could not be bound.
@@ -55,14 +54,15 @@ class ConfigServer {
   std::vector<Registration> Registrations() { return store_.All(); }
 
  private:
-  void Route(httplib::Server& server);
+  HttpResponse Handle(const HttpRequest& request);
+  HttpResponse Register(const HttpRequest& request);
 
   RegistrationStore store_;
   mutable std::mutex appdataMutex_;
   std::string appdata_;
   std::atomic<int> appdataStatus_{200};
-  std::unique_ptr<httplib::Server> server_;
-  std::thread listener_;
+  HttpLimits limits_;
+  std::unique_ptr<HttpServer> server_;
   std::string bindAddress_;
   int port_ = 0;
 };
