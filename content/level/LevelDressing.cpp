@@ -10,6 +10,7 @@
 #include "content/level/scenery/ScenerySets.h"
 #include "content/level/scenery/TerrainShaper.h"
 #include "game/state/Keys.h"
+#include "platform/physics/TerrainCollider.h"
 #include "platform/render/MeshFilter.h"
 
 namespace content::level {
@@ -27,6 +28,10 @@ void DressRoutes(Level& L) {
   const Route* focus = RouteCatalog::ForLevel(engine::Prefs::GetInt(game::keys::Level));
   render::Terrain& ground = *L.lm->trn;
   scenery::TerrainShaper::Shape(ground, *roads, focus);
+  // The hills are as solid as they look.
+  ground.gameObject().AddComponent<physics::TerrainCollider>()->SetHeights(
+      ground.heights(), ground.heightmapResolution(), {ground.width, ground.length},
+      ground.height);
   L.lm->road->GetComponent<render::MeshFilter>()->mesh = scenery::RoadStrip::Build(*roads);
 
   const RouteDressing::Looks looks = RouteDressing::MakeLooks();

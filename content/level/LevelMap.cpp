@@ -8,7 +8,7 @@
 #include "content/level/scenery/Precipitation.h"
 #include "content/level/scenery/RoadSurfaces.h"
 #include "content/level/scenery/SkyLook.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,6 +27,10 @@ using scenery::SkyLook;
 
 // The look the scene has before any preset: a clear day on grass with an asphalt road, which
 // the levels that only repaint the ground keep.
+// The map's extent in the ground plane (x, z), and how far its base lies under the terrain.
+constexpr engine::Vec2 kMapMin{-500, -600}, kMapMax{3500, 1800};
+constexpr float kBaseBelow = 0.02f;
+
 constexpr float kSunIntensity = 0.85f, kFillIntensity = 0.45f, kAmbientIntensity = 0.55f;
 
 struct TextureSlot {
@@ -93,11 +97,19 @@ void BuildMap(Level& L) {
 
   engine::GameObject* terrain = Obj(e, "Terrain", nullptr);
   lm.trn = terrain->AddComponent<render::Terrain>();
+  // The ground under the whole map, a little below the terrain, which carries the hills the
+  // level shows (laid out with the routes): a pair of triangles, since the wheels' rays meet a
+  // triangle exactly where a box this large gives them a jittery answer that rocks a parked
+  // truck and sinks a moving one.
   engine::GameObject* ground = Obj(e, "Ground", nullptr);
   ground->tag = "Ground";
-  auto* gc = ground->AddComponent<physics::BoxCollider>();
-  gc->size = {4000, 1, 2400};
-  gc->center = {1500, -0.5f, 600};
+  ground->transform().SetPosition({0, -kBaseBelow, 0});
+  auto* gc = ground->AddComponent<physics::MeshCollider>();
+  gc->vertices = {{kMapMin.x, 0, kMapMin.y},
+                  {kMapMax.x, 0, kMapMin.y},
+                  {kMapMax.x, 0, kMapMax.y},
+                  {kMapMin.x, 0, kMapMax.y}};
+  gc->triangles = {0, 2, 1, 0, 3, 2};
   for (const TextureSlot& t : kTextureSets) lm.*t.field = GroundTextures::Make(t.look);
   std::vector<std::shared_ptr<render::TerrainLayer>> layers;
   for (const auto& texture : lm.TerrainTexture1)

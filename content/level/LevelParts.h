@@ -57,5 +57,6 @@ void DressRoutes(Level& L);   // the looks along every route: road, stations, wa
 void BuildFuel(Level& L);     // the fuel gauge and stations wired to the trucks
 void BuildEnds(Level& L);     // fail objects, fail zones and delivery zones wired to the HUD
 void BuildCameras(Level& L);  // the camera button's views and the cabin objects
+void BuildRecovery(Level& L);  // the recover action for a stuck truck, with its HUD button
 
 }  // namespace content::level

@@ -19,6 +19,7 @@ void BuildTestingScene(engine::Engine& e) {
   level::BuildFuel(L);
   level::BuildEnds(L);
   level::BuildCameras(L);
+  level::BuildRecovery(L);
   L.director->AddComponent<level::DirectorFollow>()->trucks = L.trucks;
   // The in-level manager switches on the saved truck; the others stay off.
   for (const auto& truck : L.trucks) truck->SetActive(false);
