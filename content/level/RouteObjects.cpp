@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/level/scenery/SolidProps.h"
 #include "game/driving/ArrowRotation.h"
 #include "game/driving/CheckPointScript.h"
 #include "game/driving/ExampleClass.h"
@@ -109,6 +110,16 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   for (std::size_t i = 0; i < route.failZones.size(); ++i)
     out.failZones.push_back(
         Zone(e, id + "FailZone" + std::to_string(i + 1), out.group, route.failZones[i], "Water"));
+  // The guard rails and the tunnels' walls hold the trucks as they look to; they are no fail
+  // objects, so the cargo may touch them.
+  engine::GameObject* solids = e.CreateObject(id + "Barriers", &out.group->transform());
+  int n = 0;
+  for (const scenery::SolidProps::Solid& s : scenery::SolidProps::Of(route)) {
+    engine::GameObject* g = Place(e, id + "Barrier" + std::to_string(++n), solids, s.origin, s.yaw);
+    auto* box = g->AddComponent<physics::BoxCollider>();
+    box->center = s.centre;
+    box->size = s.size;
+  }
   out.delivery = Zone(e, id + "Delivery", out.group, route.delivery, "Finish");
   if (route.advance)
     Zone(e, id + "Advance", out.group, *route.advance, "Untagged")->AddComponent<game::getTruck>();

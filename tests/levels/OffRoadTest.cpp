@@ -111,3 +111,37 @@ TEST(OffRoadRecovery, TheButtonBringsAStuckTruckBackToTheRoad) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RailCase {
+  const char* name;
+  float x, z, yaw;   // on the road's centre line, turned towards a rail
+  float lo, hi;      // where the truck's origin must stay across the road
+};
+void PrintTo(const RailCase& c, std::ostream* os) { *os << c.name; }
+
+struct GuardRails : ::testing::TestWithParam<RailCase> {};
+
+// Level 1's road is lined with kerbs and guard rails, with a gap for the fuel station on the
+// right: driven at them head on, the rails hold the truck on the road.
+TEST_P(GuardRails, HoldATruckDrivenAtThem) {
+  const RailCase& c = GetParam();
+  std::ostringstream s;
+  s << levels::OpenLevel(1, 1) << "press gamemanag.ClickGasCylinder\npress gamemanag.ClickNext\n"
+    << "frames 30\nteleport @gamemanag.Car " << c.x << " 0.1 " << c.z << " " << c.yaw
+    << "\nframes 30\ndrive 1 0 0 5\nget @gamemanag.Car position\n";
+  const levels::Played p = levels::Play(s.str());
+  ASSERT_EQ(p.status, 0) << p.output;
+  const auto at = Values(p.output, "get @gamemanag.Car position");
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_GT(at[0][0], c.lo) << p.output;
+  EXPECT_LT(at[0][0], c.hi) << p.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, GuardRails,
+                         ::testing::Values(RailCase{"RightRail", 3.6f, 30, 90, -5, 10},
+                                           RailCase{"LeftRail", 3.6f, 30, -90, -5, 10},
+                                           RailCase{"LeftRailByTheStation", 10.4f, 100, -90, 2, 20}));
+
+}  // namespace

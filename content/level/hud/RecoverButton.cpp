@@ -5,8 +5,8 @@
 namespace content::level::hud {
 namespace {
 
-// Over the road ahead, clear of the gauge, the pills and the pedals in every window shape.
-constexpr Vec2 kPosition{0, 150};
+// Under the fuel gauge, over the road ahead of the truck and clear of the pills and pedals.
+constexpr Vec2 kPosition{0, -112};
 constexpr Vec2 kSize{330, 86};
 constexpr int kFont = 30;
 
@@ -14,7 +14,7 @@ constexpr int kFont = 30;
 
 ui::Button* MakeRecoverButton(engine::Engine& e, engine::GameObject* canvas) {
   ui::Button* b = Face(e, "RecoverButton", canvas, palette::kAction, "RECOVER", kFont, "restart",
-                       kit::kCenter, kPosition, kSize);
+                       kit::kTop, kPosition, kSize);
   b->gameObject().SetActive(false);
   return b;
 }

@@ -12,6 +12,7 @@
 #include "content/level/scenery/RoadsideSpots.h"
 #include "content/level/scenery/RouteProps.h"
 #include "content/level/scenery/SceneryAtlas.h"
+#include "content/level/scenery/SolidProps.h"
 #include "content/level/scenery/TreeModels.h"
 #include "game/driving/ArrowRotation.h"
 #include "platform/render/MeshFilter.h"
@@ -81,15 +82,10 @@ void Posts(const Context& c) {
 
 void Kerbs(const Context& c) {
   for (const Box& b : c.route.failObjects) {
-    const bool across = b.size.x > b.size.z;  // lying along X: turn the kerb a quarter
-    const Vec3 centre = Flat(b.position);
-    c.mesh.SetFrame(MeshMerger::Frame(centre, across ? 90.0f : 0.0f));
-    const Vec3 size = across ? Vec3(b.size.z, b.size.y, b.size.x) : b.size;
-    const RoadNetwork::Nearest n = c.roads.Closest(centre, 80);
-    // The frame's +X is world +X, or world -Z when turned.
-    const Vec3 localX = across ? Vec3(0, 0, -1) : Vec3(1, 0, 0);
-    const int inner = n.line && glm::dot(n.point - centre, localX) < 0 ? -1 : 1;
-    RouteProps::Kerb(c.mesh, size, inner);
+    const RoadNetwork::Nearest n = c.roads.Closest(Flat(b.position), 80);
+    const SolidProps::KerbFrame k = SolidProps::Kerb(b, n.line ? n.point : b.position);
+    c.mesh.SetFrame(MeshMerger::Frame(k.origin, k.yaw));
+    RouteProps::Kerb(c.mesh, k.size, k.inner);
   }
 }
 
