@@ -63,7 +63,9 @@ TEST(LevelFailures, ASpilledLoadCostsTheReviveAndTheLevelIsStillDelivered) {
                              "press gamemanag.ClickWoodSlide\n"
                              "press gamemanag.ClickNext\n"
                              "autopilot 9\n"
-                             "drive 1 0 0 4\n"
+                             "drive 1 0 0 1\n"
+                             // a swerve into the fuel station's forecourt, where the
+                             // guard rails leave a gap
                              "drive 1 1 0 1.2\n"
                              "drive 1 -1 0 1.2\n"
                              "expect get @RewardedVideo active-in-hierarchy = true\n"
