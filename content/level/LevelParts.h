@@ -58,5 +58,6 @@ void BuildFuel(Level& L);     // the fuel gauge and stations wired to the trucks
 void BuildEnds(Level& L);     // fail objects, fail zones and delivery zones wired to the HUD
 void BuildCameras(Level& L);  // the camera button's views and the cabin objects
 void BuildRecovery(Level& L);  // the recover action for a stuck truck, with its HUD button
+void BuildHeadlights(Level& L);  // the headlights following the level's look and its tunnels
 
 }  // namespace content::level

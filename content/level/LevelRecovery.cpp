@@ -1,10 +1,11 @@
 // The recover action: the HUD button, and the road and zones of the level's own route that the
-// recovery measures against.
+// recovery measures against; and the headlights that follow the level's look and its tunnels.
 #include <algorithm>
 
 #include "content/RoadPath.h"
 #include "content/RouteCatalog.h"
 #include "content/level/LevelParts.h"
+#include "content/level/hud/HeadlightLook.h"
 #include "content/level/hud/RecoverButton.h"
 #include "game/driving/TruckRecovery.h"
 #include "game/state/Keys.h"
@@ -54,6 +55,23 @@ void BuildRecovery(Level& L) {
       AddZones(built.objects, s.ahead, *r);
     }
   }
+}
+
+}  // namespace content::level
+
+namespace content::level {
+
+void BuildHeadlights(Level& L) {
+  auto* look = L.canvas->AddComponent<hud::HeadlightLook>();
+  look->manager = L.gm;
+  look->playUi = L.ui;
+  look->switches = L.canvas->GetComponent<hud::TruckSwitches>();
+  if (engine::Transform* snow = L.director->transform().Find("Snow")) look->snow = &snow->gameObject();
+  if (engine::Transform* rain = L.director->transform().Find("Rain")) look->rain = &rain->gameObject();
+  for (const Level::BuiltRoute& built : L.routes)
+    for (std::size_t i = 0; i < built.route->atmosphere.size(); ++i)
+      if (built.route->atmosphere[i].kind == "tunnel" && i < built.objects.atmosphere.size())
+        look->tunnels.emplace_back(built.objects.atmosphere[i]);
 }
 
 }  // namespace content::level

@@ -20,6 +20,7 @@ void BuildTestingScene(engine::Engine& e) {
   level::BuildEnds(L);
   level::BuildCameras(L);
   level::BuildRecovery(L);
+  level::BuildHeadlights(L);
   L.director->AddComponent<level::DirectorFollow>()->trucks = L.trucks;
   // The in-level manager switches on the saved truck; the others stay off.
   for (const auto& truck : L.trucks) truck->SetActive(false);

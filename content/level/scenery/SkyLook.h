@@ -20,6 +20,8 @@ class SkyLook {
   static constexpr std::string_view kSunColor = "_SunColor";
   static constexpr std::string_view kFillColor = "_FillColor";
   static constexpr std::string_view kShadeColor = "_ShadeColor";
+  // 1 where the sky is too dark to drive without headlights (night, dusk), else 0.
+  static constexpr std::string_view kDark = "_Dark";
   static constexpr std::string_view kSunElevation = "_SunElevation";  // degrees above the horizon
   static constexpr std::string_view kSunHeading =
       "_SunHeading";  // degrees the light travels towards
