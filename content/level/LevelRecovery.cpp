@@ -46,6 +46,8 @@ void BuildRecovery(Level& L) {
     if (p) r->panels.emplace_back(p);
 
   const Route* current = RouteCatalog::ForLevel(engine::Prefs::GetInt(game::keys::Level));
+  // A scene opened for no level measures against the first route, as the fuel gauge does.
+  if (!current && !L.routes.empty()) current = L.routes.front().route;
   for (const Level::BuiltRoute& built : L.routes) {
     if (built.route != current) continue;
     r->SetRoad(RoadPath::Sample(current->road, kRoadSpacing));
