@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/CargoColors.h"
 #include "content/level/hud/HudMakers.h"
 
 namespace content::level::hud {
@@ -20,13 +21,7 @@ struct Part {
 };
 using Picture = std::vector<Part>;
 
-constexpr Color kRed{0.86f, 0.20f, 0.17f}, kBlue{0.18f, 0.42f, 0.82f}, kBand{0.1f, 0.1f, 0.12f},
-    kSteelCap{0.72f, 0.74f, 0.78f}, kWhite{0.96f, 0.96f, 0.96f}, kWood{0.62f, 0.40f, 0.20f},
-    kWoodLight{0.86f, 0.66f, 0.40f}, kPlankA{0.82f, 0.60f, 0.33f}, kPlankB{0.70f, 0.48f, 0.25f},
-    kCrate{0.76f, 0.52f, 0.27f}, kStoneA{0.55f, 0.56f, 0.59f}, kStoneB{0.68f, 0.69f, 0.72f},
-    kStoneC{0.45f, 0.46f, 0.50f}, kTractor{0.27f, 0.64f, 0.28f}, kTyre{0.11f, 0.11f, 0.12f},
-    kHub{0.95f, 0.78f, 0.18f}, kGlass{0.55f, 0.78f, 0.92f}, kSand{0.87f, 0.77f, 0.53f},
-    kSandSeam{0.70f, 0.60f, 0.38f};
+using namespace cargo_colors;
 
 // A standing barrel with two dark hoops.
 void Barrel(Picture& p, Color c, float x0, float x1) {
