@@ -17,9 +17,13 @@ struct CommandLine {
   std::string screenshot;
   double after = 0;    // --after SECONDS, with --screenshot
   double seconds = 0;  // --seconds S: headless runs end after S seconds (0: until the game quits)
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
   bool help = false;
 };
 
 // Parses argv; on a fault, error names the option and what is wrong with it.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The help text: every option with what it takes, does and defaults to.
 std::string Usage();
+// The options' long names, in the order --help lists them.
+std::vector<std::string> OptionNames();

@@ -14,6 +14,7 @@
 #include "app/driver/WindowFrontend.h"
 #include "content/SceneRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/Workers.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/RunWindowed.h"
 
@@ -30,8 +31,11 @@ std::filesystem::path DataDir(const CommandLine& cl) {
 
 std::unique_ptr<engine::Engine> StartRun(const CommandLine& cl) {
   const std::filesystem::path dir = DataDir(cl);
-  auto log = std::make_unique<engine::LogSink>(
-      engine::LogSink::Options{.toStderr = true, .file = dir / "trelvane.log"});
+  // Every line goes to the log file; the terminal shows a player only what went wrong.
+  auto log = std::make_unique<engine::LogSink>(engine::LogSink::Options{
+      .toStderr = true,
+      .stderrFrom = cl.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning,
+      .file = dir / "trelvane.log"});
   engine::EngineOptions options;
   options.prefs = engine::OpenPrefsFile(dir, *log);
   if (cl.fresh) options.prefs->DeleteAll();
@@ -72,6 +76,7 @@ window::WindowOptions WindowOptionsOf(const CommandLine& cl) {
 int RunWindow(const CommandLine& cl) {
   // In the window a shown advert is a full-screen panel the player closes.
   ads::SimulatedNetwork::Get().SetPanels(true);
+  ads::SimulatedNetwork::Get().FillLikeRealServices();
   return window::RunWindowed(WindowOptionsOf(cl), [&cl] { return StartRun(cl); });
 }
 
@@ -80,6 +85,12 @@ int RunScript(const CommandLine& cl) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (cl.script != "-") {
+    // A folder opens as a stream that reads nothing, which would pass as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(cl.script, ec)) {
+      std::cerr << "trelvane: cannot read the script " << cl.script << ": it is a folder\n";
+      return 1;
+    }
     file.open(cl.script);
     if (!file) {
       std::cerr << "trelvane: cannot read the script " << cl.script << "\n";
@@ -107,6 +118,9 @@ int RunScript(const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Web requests still running when the game ends are stopped here, before any
+  // static the worker threads use is destroyed.
+  const net::Workers::Owner webRequests;
   std::string error;
   const CommandLine cl = ParseCommandLine({argv + 1, argv + argc}, error);
   if (!error.empty()) {

@@ -1,6 +1,11 @@
 # Warnings apply to our own targets only, never to the packages' headers.
+# TRELVANE_WERROR turns every warning into an error (CI builds so, to keep the build clean).
+option(TRELVANE_WERROR "Treat compiler warnings as errors" OFF)
 function(trelvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TRELVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A library of every *.cpp in the calling folder (header-only while it has none).

@@ -70,6 +70,15 @@ double Args::Number(std::size_t i) const {
   return v;
 }
 
+double Args::NumberWithin(std::size_t i, double lo, double hi) const {
+  const double v = Number(i);
+  if (v < lo || v > hi) {
+    throw CommandError(NameOf(i) + " must be from " + FormatBound(lo) + " to " +
+                       FormatBound(hi) + ", not " + At(i).raw);
+  }
+  return v;
+}
+
 int Args::Choice(std::size_t i) const {
   const std::vector<std::string> options = Alternatives(NameOf(i));
   for (std::size_t k = 0; k < options.size(); ++k) {

@@ -48,6 +48,11 @@ class Args {
   int Whole(std::size_t i) const;
   double Number(std::size_t i) const;
   double NumberOr(std::size_t i, double fallback) const { return Has(i) ? Number(i) : fallback; }
+  // Argument i as a number from lo to hi, or fallback when it is absent.
+  double NumberWithin(std::size_t i, double lo, double hi) const;
+  double NumberWithin(std::size_t i, double lo, double hi, double fallback) const {
+    return Has(i) ? NumberWithin(i, lo, hi) : fallback;
+  }
   // Which of the a|b|c words argument i is (0, 1, ...).
   int Choice(std::size_t i) const;
   // Argument i's name in the usage line, for messages.

@@ -42,6 +42,13 @@ std::string FormatNumber(double v) {
   return engine::names::PrintFloat(v);
 }
 
+std::string FormatBound(double v) {
+  if (v != std::floor(v) || std::fabs(v) >= 1e15) return FormatNumber(v);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+
 std::string FormatRounded(double v) {
   double r = std::round(v * 1000.0) / 1000.0;
   if (r == 0.0) r = 0.0;  // drops the sign of -0

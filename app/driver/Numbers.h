@@ -14,6 +14,8 @@ bool ParseNumber(std::string_view text, double& out);
 
 // A number as the game shows it: six significant digits, no trailing zeros ("0", "0.5", "305").
 std::string FormatNumber(double v);
+// A limit in a message: whole numbers in full ("1000000", not "1e+06"), others as FormatNumber.
+std::string FormatBound(double v);
 // Rounded to 3 decimals, trailing zeros dropped, never "-0" ("10", "2.5", "-0.125").
 std::string FormatRounded(double v);
 // Three rounded numbers separated by blanks: "10 2 30".

@@ -5,6 +5,7 @@
 #include "app/driver/Autopilot.h"
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
+#include "app/driver/Limits.h"
 #include "app/driver/Numbers.h"
 #include "app/driver/Session.h"
 #include "app/driver/Targets.h"
@@ -128,19 +129,13 @@ std::optional<Query> Teleport(Context& c, const Args& a) {
 }
 
 float InRange(const Args& a, std::size_t i, float lo, float hi) {
-  const double v = a.Number(i);
-  if (v < lo || v > hi) {
-    throw CommandError(a.NameOf(i) + " must be from " + FormatNumber(lo) + " to " +
-                       FormatNumber(hi) + ", not " + a.At(i).raw);
-  }
-  return static_cast<float>(v);
+  return static_cast<float>(a.NumberWithin(i, lo, hi));
 }
 
 std::optional<Query> Drive(Context& c, const Args& a) {
   const float throttle = InRange(a, 0, 0, 1), steer = InRange(a, 1, -1, 1),
               brake = InRange(a, 2, 0, 1);
-  const double seconds = a.Number(3);
-  if (seconds < 0) throw CommandError("SECONDS must not be negative, not " + a.At(3).raw);
+  const double seconds = a.NumberWithin(3, 0, limits::kMaxSeconds);
   const engine::Ref<vehicle::VehicleController> truck(&static_cast<vehicle::VehicleController&>(
       Targets(c.session.run()).Component("VehicleController", Reach::LiveOnly)));
   // Held over every device until let go below, however the game clock runs meanwhile.
@@ -157,7 +152,7 @@ std::optional<Query> Drive(Context& c, const Args& a) {
 }
 
 std::optional<Query> RunAutopilot(Context& c, const Args& a) {
-  const double max = a.NumberOr(0, kAutopilotLimit);
+  const double max = a.NumberWithin(0, 0, limits::kMaxSeconds, kAutopilotLimit);
   if (max <= 0) throw CommandError("MAX must be more than 0, not " + a.At(0).raw);
   c.session.run();
   const int level = c.session.prefs().GetInt(game::keys::Level, 0);

@@ -4,6 +4,7 @@
 
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
+#include "app/driver/Limits.h"
 #include "app/driver/Numbers.h"
 #include "app/driver/Session.h"
 
@@ -14,14 +15,15 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kSceneWait = 30;
 
 double FrameTime(const Args& a, std::size_t i) {
-  const double dt = a.NumberOr(i, kFrame);
-  if (dt <= 0) throw CommandError("DT must be more than 0, not " + a.At(i).raw);
-  return dt;
+  return a.NumberWithin(i, limits::kMinFrameTime, limits::kMaxFrameTime, kFrame);
 }
 
 std::optional<Query> Frames(Context& c, const Args& a) {
   const int n = a.Whole(0);
-  if (n < 0) throw CommandError("N must not be negative, not " + a.At(0).raw);
+  if (n < 0 || n > limits::kMaxFrames) {
+    throw CommandError("N must be from 0 to " + FormatBound(limits::kMaxFrames) + ", not " +
+                       a.At(0).raw);
+  }
   const double dt = FrameTime(a, 1);
   c.session.run();
   for (int i = 0; i < n; ++i) c.session.Step(dt);
@@ -29,20 +31,24 @@ std::optional<Query> Frames(Context& c, const Args& a) {
 }
 
 std::optional<Query> RunSeconds(Context& c, const Args& a) {
-  const double s = a.Number(0);
-  if (s < 0) throw CommandError("S must not be negative, not " + a.At(0).raw);
+  const double s = a.NumberWithin(0, 0, limits::kMaxSeconds);
   const double dt = FrameTime(a, 1);
-  c.session.run();
   // Whole frames that cover S; a hair of slack so that 1 s of 1/60 s frames is 60.
-  const long n = static_cast<long>(std::ceil(s / dt - 1e-9));
+  const double frames = std::ceil(s / dt - 1e-9);
+  if (frames > limits::kMaxFrames) {
+    throw CommandError(a.At(0).raw + " seconds of " + FormatNumber(dt) + " s frames is " +
+                       FormatBound(frames) + " frames, more than " +
+                       FormatBound(limits::kMaxFrames));
+  }
+  c.session.run();
+  const long n = static_cast<long>(frames);
   for (long i = 0; i < n; ++i) c.session.Step(dt);
   return std::nullopt;
 }
 
 std::optional<Query> UntilScene(Context& c, const Args& a) {
   const std::string& name = a.Text(0);
-  const double max = a.NumberOr(1, kSceneWait);
-  if (max < 0) throw CommandError("MAX must not be negative, not " + a.At(1).raw);
+  const double max = a.NumberWithin(1, 0, limits::kMaxSeconds, kSceneWait);
   engine::Engine& e = c.session.run();
   bool known = false;
   for (const engine::SceneInfo& s : e.scenes()) known = known || s.name == name;

@@ -5,6 +5,20 @@
 #include "app/driver/CommandError.h"
 
 namespace driver {
+namespace {
+
+// A message echoes what the script wrote, which may be a whole megabyte line.
+constexpr std::size_t kLongestMessage = 200;
+
+std::string Shortened(std::string_view message) {
+  if (message.size() <= kLongestMessage) return std::string(message);
+  std::size_t cut = kLongestMessage;  // never inside a UTF-8 character
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(message.substr(0, cut)) + "... (cut; " +
+         std::to_string(message.size()) + " characters in all)";
+}
+
+}  // namespace
 
 int ScriptRunner::Run(std::istream& script) {
   bool failed = false;
@@ -27,7 +41,7 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
     return true;
   } catch (const std::exception& e) {
     // Game code may throw too (a scene that fails to build, say): it is the line's failure.
-    out_ << "error: line " << number << ": " << e.what() << "\n";
+    out_ << "error: line " << number << ": " << Shortened(e.what()) << "\n";
     out_.flush();
     return false;
   }

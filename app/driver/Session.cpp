@@ -14,10 +14,14 @@ Session::Session(Options options) : options_(std::move(options)), world_(options
   if (options_.dataDir.empty()) {
     prefs_ = engine::MemoryPrefs();
   } else {
-    // What opening the file has to say (a store moved aside, say) joins the log.
-    engine::LogSink opening;
-    prefs_ = engine::OpenPrefsFile(options_.dataDir, opening);
-    unprinted_ = opening.TakeNew();
+    // What the store has to say (a file moved aside, a write that failed) goes
+    // to the data folder's log file, as in the game, and joins the script's log.
+    // The sink lives as long as the store, which keeps writing to it.
+    engine::LogSink::Options logOptions;
+    logOptions.file = options_.dataDir / "trelvane.log";
+    storeLog_ = std::make_unique<engine::LogSink>(logOptions);
+    prefs_ = engine::OpenPrefsFile(options_.dataDir, *storeLog_);
+    TakeStoreLines();
   }
   if (options_.fresh) prefs_->DeleteAll();
 }
@@ -55,6 +59,7 @@ void Session::EndRun() {
   if (!run_) return;
   if (options_.frontend) options_.frontend->RunEnding(*run_);
   world_.RunEnding(*run_);
+  TakeStoreLines();
   for (std::string& line : run_->log().TakeNew()) unprinted_.push_back(std::move(line));
   run_.reset();
 }
@@ -89,7 +94,13 @@ void Session::Step(double dt) {
   if (options_.frontend) options_.frontend->AfterFrame(e);
 }
 
+void Session::TakeStoreLines() {
+  if (!storeLog_) return;
+  for (std::string& line : storeLog_->TakeNew()) unprinted_.push_back(std::move(line));
+}
+
 std::vector<std::string> Session::TakeLog() {
+  TakeStoreLines();
   std::vector<std::string> lines = std::move(unprinted_);
   unprinted_.clear();
   if (run_) {

@@ -59,10 +59,12 @@ class Session {
  private:
   void EndRun();
   void SettleRequests();
+  void TakeStoreLines();
   static constexpr std::chrono::seconds kRequestWait{5};
 
   Options options_;
   std::vector<std::string> unprinted_;
+  std::unique_ptr<engine::LogSink> storeLog_;  // the saved settings' own messages
   std::unique_ptr<engine::PrefsStore> prefs_;
   OutsideWorld world_;
   Contacts contacts_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/MusicTracks.h"
+#include "content/art/OwnedTruckSwitch.h"
 #include "content/art/OwnershipBadge.h"
 #include "content/art/Palette.h"
 #include "content/art/PickedPaintSwitch.h"
@@ -204,9 +205,20 @@ void BuildTileButtons(engine::Engine& e, engine::GameObject* canvas, gerragecont
 
 // The paint job button of the offer: per truck, its price and the paint's lock
 // (the entries of LockColors).
-void BuildPaintJob(engine::Engine& e, engine::GameObject* offer, gerragecontrol& garage) {
+// It is offered only while the truck on show is owned: paint never buys a truck.
+void BuildPaintJob(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& garage) {
+  engine::GameObject* holder = kit::Stretch(kit::Object(e, "PaintOfferHolder", canvas));
+  engine::GameObject* offer = kit::Pin(kit::Object(e, "PaintOffer", holder, false),
+                                       kit::kBottomRight, {-28, 150}, {400, 92});
+  offer->AddComponent<ui::Image>()->color = palette::kCard;
+  auto* shown = holder->AddComponent<OwnedTruckSwitch>();
+  shown->target = offer;
+  for (const TruckTile& tile : kTiles) {
+    shown->ownedKeys.push_back(
+        tile.ownedKey ? game::keys::Numbered(game::keys::Car, tile.ownedKey) : std::string());
+  }
   ui::Button* paint = kit::FaceButton(e, "BuyColorsButton", offer, palette::kPurple, "", 22);
-  kit::Pin(&paint->gameObject(), kit::kBottom, {0, 16}, {360, 60});
+  kit::Pin(&paint->gameObject(), kit::kCenter, {0, 0}, {360, 60});
   paint->AddListener(garage, "purchaseColors");
   auto* paintSwitch = paint->gameObject().AddComponent<TruckOnShowSwitch>();
   std::vector<engine::GameObject*> paintLocks(kColorLocks, nullptr);
@@ -248,7 +260,7 @@ void BuildOffer(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& g
   garage.nextBtn->AddListener(garage, "next");
 
   engine::GameObject* offer = kit::Pin(kit::Object(e, "PurchaseItem", canvas, false),
-                                       kit::kBottomRight, {-28, 150}, {400, 290});
+                                       kit::kBottomRight, {-28, 150}, {400, 232});
   offer->AddComponent<ui::Image>()->color = palette::kCard;
   garage.PurchaseItem = offer;
   kit::Caption(e, "OfferTitle",
@@ -271,7 +283,6 @@ void BuildOffer(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& g
       kit::FaceButton(e, "BuyTruckButton", offer, palette::kGood, "BUY TRUCK", 32, "coin");
   kit::Pin(&buy->gameObject(), kit::kTop, {0, -138}, {360, 76});
   buy->AddListener(garage, "purchaseItem");
-  BuildPaintJob(e, offer, garage);
 }
 
 void BuildPaintPanel(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& garage) {
@@ -355,6 +366,7 @@ void BuildGarageScene(engine::Engine& e) {
   BuildTileButtons(e, canvas, *garage);
   BuildPaintPanel(e, canvas, *garage);
   BuildOffer(e, canvas, *garage);
+  BuildPaintJob(e, canvas, *garage);
   BuildLessCash(e, canvas, *garage);
 }
 

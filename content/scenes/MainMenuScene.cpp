@@ -4,6 +4,7 @@
 // ride (colour) panel and the quit dialog.
 #include <string>
 
+#include "content/art/LinkNotice.h"
 #include "content/art/MusicTracks.h"
 #include "content/art/Palette.h"
 #include "content/art/Showroom.h"
@@ -201,6 +202,22 @@ void BuildQuitDialog(engine::Engine& e, engine::GameObject* quit, game::SceneMan
   no->AddListener(menu, "onExitBackClick");
 }
 
+// Said over everything, so that a link tapped is seen to do something.
+void BuildLinkNotice(engine::Engine& e, engine::GameObject* canvas) {
+  engine::GameObject* holder = kit::Object(e, "LinkNotice", canvas);
+  auto* notice = holder->AddComponent<LinkNotice>();
+  engine::GameObject* note =
+      kit::Pin(kit::Object(e, "LinkNoticePanel", holder), kit::kTop, {0, -118}, {820, 96});
+  auto* plate = note->AddComponent<ui::Image>();
+  plate->color = palette::kCard;
+  plate->raycastTarget = false;
+  notice->panel = note;
+  notice->text = kit::Caption(e, "LinkNoticeText",
+                              kit::Pin(kit::Object(e, "LinkNoticeBox", note), kit::kCenter,
+                                       {0, 0}, {790, 86}),
+                              "", 26, ui::TextAnchor::MiddleCenter, false);
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& e) {
@@ -237,6 +254,7 @@ void BuildMainMenuScene(engine::Engine& e) {
   BuildMainPanel(e, main, *menu, *share, *links, *quit);
   BuildColorPanel(e, colors, *menu, look);
   BuildQuitDialog(e, quit, *menu);
+  BuildLinkNotice(e, canvas);
 }
 
 }  // namespace content

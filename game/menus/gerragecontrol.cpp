@@ -65,6 +65,11 @@ const TruckRow& TruckOnShow() {
   return kTrucks[index];
 }
 
+bool Owned(const TruckRow& truck) {
+  return truck.ownedKey == 0 ||
+         engine::Prefs::GetInt(keys::Numbered(keys::Car, truck.ownedKey)) == 1;
+}
+
 void SetAll(const gerragecontrol::Objects& list, bool on) {
   for (const auto& o : list) o->SetActive(on);
 }
@@ -111,8 +116,7 @@ void gerragecontrol::ShowTruck(int index) {
   // The colour panel belongs to truck 1 alone.
   CargoColorsPanel->SetActive(index == 0);
   SetAll(LockImage, false);
-  const bool owned =
-      truck.ownedKey == 0 || engine::Prefs::GetInt(keys::Numbered(keys::Car, truck.ownedKey)) == 1;
+  const bool owned = Owned(truck);
   PurchaseItem->SetActive(!owned);
   if (truck.lockImage >= 0) {
     SceneListAt(*this, LockImage, truck.lockImage, "LockImage")->SetActive(!owned);
@@ -120,7 +124,7 @@ void gerragecontrol::ShowTruck(int index) {
   nextBtn->interactable = owned;
 }
 
-bool gerragecontrol::Buy(int price, const std::string& key) {
+bool gerragecontrol::Pay(int price, const std::string& key) {
   const int balance = engine::Prefs::GetInt(keys::Score);
   if (balance < price) {
     LessCashPanel->SetActive(true);
@@ -129,23 +133,25 @@ bool gerragecontrol::Buy(int price, const std::string& key) {
   engine::Prefs::SetInt(keys::Score, balance - price);
   engine::Prefs::SetInt(key, 1);
   ShowScore();
-  PurchaseItem->SetActive(false);
-  nextBtn->interactable = true;
   return true;
 }
 
 void gerragecontrol::purchaseItem() {
   const TruckRow& truck = TruckOnShow();
   if (truck.ownedKey == 0) return;
-  if (Buy(truck.price, keys::Numbered(keys::Car, truck.ownedKey))) {
+  if (Pay(truck.price, keys::Numbered(keys::Car, truck.ownedKey))) {
+    PurchaseItem->SetActive(false);
     SceneListAt(*this, LockImage, truck.lockImage, "LockImage")->SetActive(false);
+    nextBtn->interactable = true;
   }
 }
 
+// Paint is sold for a truck the player owns; it never opens the way on with a
+// truck that is still locked.
 void gerragecontrol::purchaseColors() {
   const TruckRow& truck = TruckOnShow();
-  if (truck.colorKey == 0) return;
-  if (Buy(truck.colorPrice, keys::Numbered(keys::CargoColor, truck.colorKey))) {
+  if (truck.colorKey == 0 || !Owned(truck)) return;
+  if (Pay(truck.colorPrice, keys::Numbered(keys::CargoColor, truck.colorKey))) {
     SceneListAt(*this, LockColors, truck.colorLock, "LockColors")->SetActive(false);
   }
 }

@@ -75,7 +75,7 @@ class gerragecontrol : public engine::Component {
   void PickColor(int row);
   // Debits price from "Score" and stores 1 under key when the balance allows;
   // otherwise shows LessCashPanel. True when bought.
-  bool Buy(int price, const std::string& key);
+  bool Pay(int price, const std::string& key);
   void ShowScore();
 };
 

@@ -35,6 +35,25 @@ void SimulatedNetwork::ResetSettings() {
   panels_ = false;
 }
 
+void SimulatedNetwork::FillLikeRealServices() {
+  // A second or two from request to ready, and now and then no fill, as real
+  // services answer; the seeds keep a run's draws the same every time.
+  struct Live {
+    Service service;
+    double latency;
+    double fillRate;
+  };
+  constexpr Live kLive[] = {{Service::AdMob, 1.2, 0.9},
+                            {Service::AdX, 1.6, 0.85},
+                            {Service::Audience, 1.4, 0.85},
+                            {Service::Vistra, 1.8, 0.9}};
+  for (const Live& l : kLive) {
+    SetFill(l.service, FillMode::Ready);
+    SetLatency(l.service, l.latency);
+    SetFillRate(l.service, l.fillRate);
+  }
+}
+
 void SimulatedNetwork::SetSeed(Service s, uint32_t seed) {
   settings_[Index(s)].seed = seed;
   draws_[Index(s)].seed(seed);

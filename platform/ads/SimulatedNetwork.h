@@ -65,6 +65,9 @@ class SimulatedNetwork {
   bool panels() const { return panels_; }
   // Back to the headless defaults.
   void ResetSettings();
+  // The played game's settings: every service fills after a short latency,
+  // with an occasional no-fill.
+  void FillLikeRealServices();
 
   // This ad's load ends now, filled or failed, whatever the service's settings.
   // False when the ad is not loading, filled or failed (idle, on screen, gone).

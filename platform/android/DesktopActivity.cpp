@@ -25,10 +25,15 @@ std::string PercentEncode(std::string_view text) {
 }
 
 std::string MailtoAddress(const std::string* subject, const std::string* body) {
-  std::string query;
-  if (subject) query += "subject=" + PercentEncode(*subject);
-  if (body) query += (query.empty() ? "" : "&") + std::string("body=") + PercentEncode(*body);
-  return query.empty() ? "mailto:" : "mailto:?" + query;
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string at -O2.
+  std::string address = "mailto:";
+  const char* separator = "?";
+  if (subject) {
+    address.append(separator).append("subject=").append(PercentEncode(*subject));
+    separator = "&";
+  }
+  if (body) address.append(separator).append("body=").append(PercentEncode(*body));
+  return address;
 }
 
 void DesktopActivity::StartActivity(const JavaInstance& intent) {

@@ -8,6 +8,13 @@ namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
+// The latest address handed to the system, so that the screen can say so.
+struct LinkHandover {
+  long serial = 0;  // 0: none yet; each handover counts one up
+  std::string url;
+  bool failed = false;  // refused, or the opener could not show it
+};
+
 // The app's outside world: quitting, opening addresses, its identifier, the
 // network and the screen. Desktop and test backends implement it.
 class AppBackend {
@@ -22,9 +29,21 @@ class AppBackend {
   virtual void SetNeverSleep(bool on) { neverSleep_ = on; }
   bool neverSleep() const { return neverSleep_; }
 
+  // App::OpenURL notes each handover.
+  void RecordLink(const std::string& url, bool handedOver);
+  const LinkHandover& lastLink() const { return lastLink_; }
+  // Marks the last handover failed when its opener has failed since; true then.
+  bool FoldFailedOpeners();
+
+ protected:
+  // The addresses whose opener started and then failed, since the last call
+  // (an opener may fail long after it was started).
+  virtual std::vector<std::string> TakeFailedOpeners() { return {}; }
+
  private:
   bool quitRequested_ = false;
   bool neverSleep_ = false;
+  LinkHandover lastLink_;
 };
 
 // The running app's identifier, a build setting (TRELVANE_APP_ID).
@@ -48,9 +67,14 @@ class DesktopApp : public AppBackend {
   // Why the last OpenURL returned false; empty after one that succeeded.
   const std::string& lastError() const { return lastError_; }
 
+ protected:
+  std::vector<std::string> TakeFailedOpeners() override;
+
  private:
+  struct FailedOpeners;
   AppSettings settings_;
   std::string lastError_;
+  std::shared_ptr<FailedOpeners> failedOpeners_;  // shared with the openers' waiters
 };
 
 // Records what the game asked for; the network answers as set.
@@ -76,6 +100,7 @@ class App {
  public:
   static void Quit();
   static void OpenURL(const std::string& url);
+  static const LinkHandover& LastLink();
   static std::string Identifier();
   static NetworkReachability InternetReachability();
 };

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/App.h"
 
@@ -19,6 +21,17 @@ namespace {
 constexpr char kOpener[] = "xdg-open";
 
 }  // namespace
+
+struct DesktopApp::FailedOpeners {
+  std::mutex mutex;
+  std::vector<std::string> urls;
+};
+
+std::vector<std::string> DesktopApp::TakeFailedOpeners() {
+  if (!failedOpeners_) return {};
+  std::lock_guard lock(failedOpeners_->mutex);
+  return std::exchange(failedOpeners_->urls, {});
+}
 
 bool DesktopApp::OpenURL(const std::string& url) {
   // The address is one argument of its own, but an opener would still read a
@@ -40,10 +53,16 @@ bool DesktopApp::OpenURL(const std::string& url) {
     return false;
   }
   // The opener may run for as long as it likes; a waiter reaps it so that it
-  // never lingers as a zombie.
-  std::thread([pid] {
-    while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+  // never lingers as a zombie, and notes it when it found nothing to open with.
+  if (!failedOpeners_) failedOpeners_ = std::make_shared<FailedOpeners>();
+  std::thread([pid, url, failed = failedOpeners_] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) == -1) {
+      if (errno != EINTR) return;
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    std::lock_guard lock(failed->mutex);
+    failed->urls.push_back(url);
   }).detach();
   lastError_.clear();
   return true;

@@ -58,7 +58,7 @@ void Engine::Guard(Component& c, const char* step, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    log_->Write(c.Type().name + "." + step + " failed: " + e.what());
+    log_->Write(c.Type().name + "." + step + " failed: " + e.what(), LogLevel::Error);
   }
 }
 
@@ -92,7 +92,8 @@ void Engine::LoadScene(std::string_view name) {
       return;
     }
   }
-  log_->Write("Scene \"" + std::string(name) + "\" is not in the build; the load is refused");
+  log_->Write("Scene \"" + std::string(name) + "\" is not in the build; the load is refused",
+              LogLevel::Warning);
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -102,7 +103,8 @@ void Engine::LoadScene(int buildIndex) {
       return;
     }
   }
-  log_->Write("No scene has build index " + std::to_string(buildIndex) + "; the load is refused");
+  log_->Write("No scene has build index " + std::to_string(buildIndex) + "; the load is refused",
+              LogLevel::Warning);
 }
 
 void Engine::ApplySceneLoad(const SceneInfo& scene) {
@@ -269,7 +271,8 @@ void Engine::StartSequence(Component& owner, Sequence sequence) {
   if (!owner.alive() || !owner.gameObject_->activeInHierarchy_) {
     h.destroy();
     log_->Write(owner.Type().name + " on \"" + owner.gameObject_->name +
-                "\" cannot start a sequence while its object is inactive");
+                "\" cannot start a sequence while its object is inactive",
+                LogLevel::Warning);
     return;
   }
   auto rs = std::make_unique<RunningSequence>();
@@ -291,7 +294,8 @@ void Engine::AfterResume(RunningSequence& s) {
       std::rethrow_exception(promise.error);
     } catch (const std::exception& e) {
       if (s.owner.live()) {
-        log_->Write(s.owner.component->Type().name + " sequence failed: " + e.what());
+        log_->Write(s.owner.component->Type().name + " sequence failed: " + e.what(),
+                    LogLevel::Error);
       }
     } catch (...) {
     }
@@ -338,7 +342,8 @@ void Engine::RunSequences() {
       try {
         ready = promise.ready();
       } catch (const std::exception& e) {
-        log_->Write(s->owner.component->Type().name + " sequence wait failed: " + e.what());
+        log_->Write(s->owner.component->Type().name + " sequence wait failed: " + e.what(),
+                    LogLevel::Error);
         FinishSequence(*s);
         continue;
       }
@@ -640,7 +645,8 @@ void Engine::Destroy(Component* component) {
   if (!component || !component->alive() || component->destroyQueued_) return;
   if (dynamic_cast<Transform*>(component)) {
     log_->Write("The Transform of \"" + component->gameObject_->name +
-                "\" cannot be destroyed on its own; destroy the object instead");
+                "\" cannot be destroyed on its own; destroy the object instead",
+                LogLevel::Warning);
     return;
   }
   component->destroyQueued_ = true;

@@ -26,13 +26,41 @@ bool Prefs::HasKey(std::string_view key) { return Engine::Current().prefs().HasK
 void Prefs::DeleteAll() { Engine::Current().prefs().DeleteAll(); }
 
 void Log::Info(std::string_view line) { Engine::Current().log().Write(line); }
-void Log::Warning(std::string_view line) { Engine::Current().log().Write(line); }
-void Log::Error(std::string_view line) { Engine::Current().log().Write(line); }
+void Log::Warning(std::string_view line) {
+  Engine::Current().log().Write(line, LogLevel::Warning);
+}
+void Log::Error(std::string_view line) { Engine::Current().log().Write(line, LogLevel::Error); }
 
 void App::Quit() { Engine::Current().app().Quit(); }
 void App::OpenURL(const std::string& url) {
   Engine& e = Engine::Current();
-  if (!e.app().OpenURL(url)) e.log().Write("Could not open the address " + url);
+  const bool handedOver = e.app().OpenURL(url);
+  e.app().RecordLink(url, handedOver);
+  if (!handedOver) e.log().Write("Could not open the address " + url, LogLevel::Warning);
+}
+const LinkHandover& App::LastLink() {
+  Engine& e = Engine::Current();
+  if (e.app().FoldFailedOpeners()) {
+    e.log().Write("Could not open the address " + e.app().lastLink().url +
+                      ": the opener found nothing to show it with",
+                  LogLevel::Warning);
+  }
+  return e.app().lastLink();
+}
+
+void AppBackend::RecordLink(const std::string& url, bool handedOver) {
+  FoldFailedOpeners();  // those belong to earlier handovers
+  lastLink_.serial += 1;
+  lastLink_.url = url;
+  lastLink_.failed = !handedOver;
+}
+
+bool AppBackend::FoldFailedOpeners() {
+  bool newly = false;
+  for (const std::string& url : TakeFailedOpeners()) {
+    if (url == lastLink_.url && !lastLink_.failed) newly = lastLink_.failed = true;
+  }
+  return newly;
 }
 std::string App::Identifier() { return Engine::Current().app().Identifier(); }
 NetworkReachability App::InternetReachability() {

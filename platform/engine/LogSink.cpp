@@ -6,7 +6,8 @@
 
 namespace engine {
 
-LogSink::LogSink(const Options& options) : toStderr_(options.toStderr) {
+LogSink::LogSink(const Options& options)
+    : toStderr_(options.toStderr), stderrFrom_(options.stderrFrom) {
   if (options.file.empty()) return;
   std::error_code ec;
   const std::filesystem::path folder = options.file.parent_path();
@@ -18,12 +19,12 @@ LogSink::LogSink(const Options& options) : toStderr_(options.toStderr) {
   const std::string line =
       "Log: cannot write the log file " + options.file.string() + " (" + reason + ")";
   if (!toStderr_) std::fprintf(stderr, "%s\n", line.c_str());
-  Write(line);
+  Write(line, LogLevel::Warning);
 }
 
-void LogSink::Write(std::string_view line) {
+void LogSink::Write(std::string_view line, LogLevel level) {
   lines_.emplace_back(line);
-  if (toStderr_) {
+  if (toStderr_ && level >= stderrFrom_) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }

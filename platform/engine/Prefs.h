@@ -21,6 +21,12 @@ class PrefsStore {
   virtual void DeleteAll() = 0;
   // Where the values live: the file's path, or "memory".
   virtual std::string Location() const = 0;
+
+  // A key may hold any text but control characters (a NUL would cut it short
+  // in every tool that reads the file); stores refuse the others.
+  static bool IsUsableKey(std::string_view key);
+  // The key as it can be shown in a message: control characters as \xNN.
+  static std::string Printable(std::string_view key);
 };
 
 // The store in dataDir/prefs.db (SQLite, WAL journal, synchronous writes). A file

@@ -77,6 +77,25 @@ class SqlitePrefs final : public PrefsStore {
     return nullptr;
   }
 
+  // Reads the values of a file that cannot be written, through a read-only
+  // connection; null with *failure filled in when it cannot be read either.
+  static std::unique_ptr<SqlitePrefs> Read(const std::string& uri, std::string location,
+                                           Failure* failure) {
+    auto store = std::unique_ptr<SqlitePrefs>(new SqlitePrefs(std::move(location), nullptr));
+    if (store->SetupReader(uri, failure)) return store;
+    return nullptr;
+  }
+
+  void CopyInto(PrefsStore& target) const {
+    for (const auto& [key, value] : cache_) {
+      if (const int* number = std::get_if<int>(&value)) {
+        target.SetInt(key, *number);
+      } else {
+        target.SetString(key, std::get<std::string>(value));
+      }
+    }
+  }
+
   ~SqlitePrefs() override {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(deleteAll_);
@@ -173,6 +192,21 @@ class SqlitePrefs final : public PrefsStore {
     return rc == SQLITE_OK || Fail(rc, "preparing its writes", failure);
   }
 
+  bool SetupReader(const std::string& uri, Failure* failure) {
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "opening it to read", failure);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    std::string check;
+    if (!Run("PRAGMA quick_check", "checking it", failure, &check)) return false;
+    if (check != "ok") {
+      failure->corrupt = true;
+      failure->reason = "the check found \"" + check + "\"";
+      return false;
+    }
+    return LoadCache(failure);
+  }
+
   bool LoadCache(Failure* failure) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr);
@@ -193,6 +227,11 @@ class SqlitePrefs final : public PrefsStore {
   // Commits the value (autocommit: the statement is its own transaction), then
   // caches it. A failed commit is logged; the value still holds for this run.
   void Store(std::string_view key, Value value) {
+    if (!IsUsableKey(key)) {
+      Say("Prefs: refused the key \"" + Printable(key) +
+          "\", which holds a control character; nothing was saved");
+      return;
+    }
     BindText(upsert_, 1, key);
     if (const int* number = std::get_if<int>(&value)) {
       BindText(upsert_, 2, "int");
@@ -213,8 +252,12 @@ class SqlitePrefs final : public PrefsStore {
   void Complain(const std::string& what) {
     const std::string line = "Prefs: " + what + " in " + location_ + " (" + sqlite3_errmsg(db_) +
                              "); the change holds for this run only";
+    Say(line);
+  }
+
+  void Say(const std::string& line) {
     if (log_) {
-      log_->Write(line);
+      log_->Write(line, LogLevel::Warning);
     } else {
       std::fprintf(stderr, "%s\n", line.c_str());
     }
@@ -239,8 +282,46 @@ std::unique_ptr<PrefsStore> OpenMemory(LogSink* log) {
 std::unique_ptr<PrefsStore> InMemoryInstead(const fs::path& dataDir, const std::string& reason,
                                             LogSink& log) {
   log.Write("Prefs: cannot save settings in the folder " + dataDir.string() + " (" + reason +
-            "); they are kept in memory for this run");
+            "); they are kept in memory for this run", LogLevel::Warning);
   return OpenMemory(&log);
+}
+
+// A file name as an SQLite URI: the characters that URIs give a meaning are escaped.
+std::string FileUri(const fs::path& file, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + std::string(query);
+}
+
+// A good file in a folder that cannot be written (a read-only mount, say): the
+// run plays with its values and keeps its changes in memory. Read-only mode
+// sees a WAL's last writes; where its shared-memory file cannot be made there,
+// the file is read as it stands.
+std::unique_ptr<PrefsStore> ReadOnlyInstead(const fs::path& dataDir, const fs::path& file,
+                                            const std::string& reason, LogSink& log) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return InMemoryInstead(dataDir, reason, log);
+  Failure failure;
+  std::unique_ptr<SqlitePrefs> reader;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    reader = SqlitePrefs::Read(FileUri(file, query), file.string(), &failure);
+    if (reader) break;
+  }
+  if (!reader) return InMemoryInstead(dataDir, reason, log);
+  log.Write("Prefs: cannot save settings in the folder " + dataDir.string() + " (" + reason +
+            "); read the saved settings from " + file.string() +
+            ", and changes are kept in memory for this run", LogLevel::Warning);
+  auto store = OpenMemory(&log);
+  reader->CopyInto(*store);
+  return store;
 }
 
 std::string UtcStamp() {
@@ -283,6 +364,28 @@ bool MoveAside(const fs::path& file, fs::path* moved, std::string* reason) {
 
 }  // namespace
 
+bool PrefsStore::IsUsableKey(std::string_view key) {
+  return std::none_of(key.begin(), key.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+}
+
+std::string PrefsStore::Printable(std::string_view key) {
+  std::string shown;
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", u);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
@@ -291,13 +394,13 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log)
   Failure failure;
   if (auto store = SqlitePrefs::Open(file.string(), file.string(), &log, &failure)) return store;
   const std::string where = file.string() + ": ";
-  if (!failure.corrupt) return InMemoryInstead(dataDir, where + failure.reason, log);
+  if (!failure.corrupt) return ReadOnlyInstead(dataDir, file, where + failure.reason, log);
 
   fs::path moved;
   std::string why;
   if (!MoveAside(file, &moved, &why)) return InMemoryInstead(dataDir, why, log);
   log.Write("Prefs: " + file.string() + " is not a readable database (" + failure.reason +
-            "); moved it to " + moved.string() + " and started a new one");
+            "); moved it to " + moved.string() + " and started a new one", LogLevel::Warning);
   if (auto store = SqlitePrefs::Open(file.string(), file.string(), &log, &failure)) return store;
   return InMemoryInstead(dataDir, where + failure.reason, log);
 }

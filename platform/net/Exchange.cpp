@@ -54,11 +54,14 @@ void Exchange::Run() {
     std::lock_guard lock(CaMutex());
     if (!CaFile().empty()) client.set_ca_cert_path(CaFile());
   }
+  bool abandonedEarly;
   {
     std::lock_guard lock(mutex_);
-    if (abandoned_) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
-    client_ = &client;
+    abandonedEarly = abandoned_;
+    if (!abandonedEarly) client_ = &client;
   }
+  // Finish takes the lock itself, so it is called with the lock released.
+  if (abandonedEarly) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
   httplib::Result answer =
       method_ == Method::Get ? client.Get(url->target)
                              : client.Post(url->target, body_, "application/x-www-form-urlencoded");

@@ -20,8 +20,10 @@ std::optional<Url> Url::Parse(std::string_view address) {
     url.origin = std::string(s.prefix) + std::string(host);
     std::string_view target = slash == std::string_view::npos ? "" : rest.substr(slash);
     target = target.substr(0, target.find('#'));  // a fragment never goes to the server
-    url.target =
-        target.empty() || target[0] != '/' ? "/" + std::string(target) : std::string(target);
+    // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on
+    // "/" + std::string at -O2.
+    if (target.empty() || target[0] != '/') url.target = "/";
+    url.target.append(target);
     return url;
   }
   return std::nullopt;

@@ -35,7 +35,11 @@ void Workers::ReapLocked() {
   }
 }
 
-Workers::~Workers() {
+void Workers::StopAll() {
+  Get().Stop();
+}
+
+void Workers::Stop() {
   std::vector<Worker> left;
   {
     std::lock_guard lock(mutex_);
@@ -43,6 +47,12 @@ Workers::~Workers() {
   }
   for (Worker& w : left) w.exchange->Abandon();
   for (Worker& w : left) w.thread.join();
+}
+
+// A last resort for programs without an Owner (the tests): main's Owner has
+// normally emptied the list already.
+Workers::~Workers() {
+  Stop();
 }
 
 }  // namespace net

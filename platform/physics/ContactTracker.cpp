@@ -204,7 +204,8 @@ void ContactTracker::Deliver(Kind kind, const Pair& pair, bool toA, engine::LogS
         }
       } catch (const std::exception& ex) {
         log.Write(c->Type().name + "." + StepName(static_cast<int>(kind)) +
-                  " failed: " + ex.what());
+                      " failed: " + ex.what(),
+                  engine::LogLevel::Error);
       }
     }
   }

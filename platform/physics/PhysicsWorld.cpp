@@ -324,7 +324,8 @@ void PhysicsWorld::Resolve() {
 
 void PhysicsWorld::RefuseLine(const Collider& c, const std::string& reason) {
   engine_->log().Write(c.Type().name + " on \"" + c.gameObject().name + "\" " + reason +
-                       "; it stays out of the physics world");
+                       "; it stays out of the physics world",
+                       engine::LogLevel::Warning);
 }
 
 void PhysicsWorld::BuildShape(ColliderSlot& c) {
@@ -451,7 +452,8 @@ void PhysicsWorld::ConfigureBody(BodySlot& b) {
   }
   if (!Same(rb.mass, b.mass) && !(std::isfinite(rb.mass) && rb.mass > 0)) {
     engine_->log().Write("Rigidbody on \"" + rb.gameObject().name + "\" has a bad mass " +
-                         engine::names::PrintFloat(rb.mass) + "; it weighs 1 instead");
+                         engine::names::PrintFloat(rb.mass) + "; it weighs 1 instead",
+                         engine::LogLevel::Warning);
   }
   const float mass = std::isfinite(rb.mass) && rb.mass > 0 ? rb.mass : 1.0f;
   const int flags = body.getCollisionFlags() &

@@ -40,7 +40,7 @@ void Button::Click() {
     try {
       h->invoke(*target, b.arg.value_or(0));
     } catch (const std::exception& ex) {
-      e.log().Write(type.name + "." + b.handler + " failed: " + ex.what());
+      e.log().Write(type.name + "." + b.handler + " failed: " + ex.what(), engine::LogLevel::Error);
     }
   }
 }

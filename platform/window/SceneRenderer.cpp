@@ -29,8 +29,8 @@ const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e,
     return meshes_.Get(m);
   } catch (const std::exception& ex) {
     faulty_.insert(m.get());
-    const_cast<engine::Engine&>(e).log().Write(std::string("The renderer skips a mesh: ") +
-                                               ex.what());
+    const_cast<engine::Engine&>(e).log().Write(
+        std::string("The renderer skips a mesh: ") + ex.what(), engine::LogLevel::Warning);
     return nullptr;
   }
 }

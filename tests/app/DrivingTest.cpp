@@ -69,10 +69,12 @@ TEST_F(Driving, DriveHoldsTheInputsThenLetsGo) {
 }
 
 TEST_F(Driving, DriveChecksItsInputs) {
-  EXPECT_EQ(Play("start\ndrive 2 0 0 1\ndrive 1 -1.5 0 1\ndrive 1 0 0 -1\n"),
+  EXPECT_EQ(Play("start\ndrive 2 0 0 1\ndrive 1 -1.5 0 1\ndrive 1 0 0 -1\n"
+                 "drive 1 0 0 1e308\n"),
             "error: line 2: THROTTLE must be from 0 to 1, not 2\n"
             "error: line 3: STEER must be from -1 to 1, not -1.5\n"
-            "error: line 4: SECONDS must not be negative, not -1\n");
+            "error: line 4: SECONDS must be from 0 to 1000000, not -1\n"
+            "error: line 5: SECONDS must be from 0 to 1000000, not 1e308\n");
 }
 
 TEST_F(Driving, AutopilotFollowsTheRouteUntilItsTimeIsUp) {
@@ -90,10 +92,11 @@ TEST_F(Driving, AutopilotFollowsTheRouteUntilItsTimeIsUp) {
 
 TEST_F(Driving, AutopilotNeedsARouteAndAMovingClock) {
   EXPECT_EQ(Play("prefs set Level 4\nstart\nautopilot\nprefs set Level 3\ncall DriverClock.Pause\n"
-                 "autopilot\nautopilot 0\n"),
+                 "autopilot\nautopilot 0\nautopilot 1e7\n"),
             "error: line 3: there is no route data for level 4\n"
             "error: line 6: autopilot stopped: the game clock has stood still for 5 seconds\n"
-            "error: line 7: MAX must be more than 0, not 0\n");
+            "error: line 7: MAX must be more than 0, not 0\n"
+            "error: line 8: MAX must be from 0 to 1000000, not 1e7\n");
 }
 
 TEST(AutopilotSteering, TurnsTowardsTheLineAndSlowsForBends) {

@@ -253,6 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: line 11: material needs I: get TARGET material I\n"
                    "error: line 12: screenshot needs a window: run the script without --headless\n"
                    "error: line 13: a quoted word has no closing quote\n",
+                   1},
+        // Out-of-range counts and durations would overflow the frame count.
+        ScriptCase{"Bounds",
+                   "start\nframes 10000001\nframes 2 0\nframes 1 1.5\nseconds 1e308\n"
+                   "seconds 1 1e-300\nseconds -1\nseconds 1000000 0.001\nuntil-scene Probe 1e9\n"
+                   "frames 10000000 0.5\nexpect scene = Probe\n",
+                   "error: line 2: N must be from 0 to 10000000, not 10000001\n"
+                   "error: line 3: DT must be from 0.0001 to 1, not 0\n"
+                   "error: line 4: DT must be from 0.0001 to 1, not 1.5\n"
+                   "error: line 5: S must be from 0 to 1000000, not 1e308\n"
+                   "error: line 6: DT must be from 0.0001 to 1, not 1e-300\n"
+                   "error: line 7: S must be from 0 to 1000000, not -1\n"
+                   "error: line 8: 1000000 seconds of 0.001 s frames is 1000000000 frames, more "
+                   "than 10000000\n"
+                   "error: line 9: MAX must be from 0 to 1000000, not 1e9\n",
+                   1},
+        ScriptCase{"KeysWithControlCharacters",
+                   "prefs set \"Score\\n\" 5\nprefs set-string \"a\x1b\" x\nprefs get \"b\x7f\"\n"
+                   "prefs get Score\n",
+                   "error: line 1: the key \"Score\\x0a\" holds a control character\n"
+                   "error: line 2: the key \"a\\x1b\" holds a control character\n"
+                   "error: line 3: the key \"b\\x7f\" holds a control character\n"
+                   "prefs Score = 0\n",
                    1}),
     [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
@@ -286,6 +309,21 @@ TEST(ScriptRunner, UntilSceneWaitsForTheLoadAndFailsAfterItsLimit) {
             "scene = Next\n"
             "error: line 6: scene Other was not loaded after 0.5 seconds (the loaded scene is "
             "Next)\n");
+}
+
+TEST(ScriptRunner, RefusesAKeyWithANulByte) {
+  static constexpr char kScript[] = "prefs set K\0x 5\nprefs get K\n";
+  const Played p = Play(std::string(kScript, sizeof kScript - 1));
+  EXPECT_EQ(p.out, "error: line 1: the key \"K\\x00x\" holds a control character\nprefs K = 0\n");
+  EXPECT_EQ(p.status, 1);
+}
+
+TEST(ScriptRunner, AnErrorEchoesAtMostAShortPieceOfItsLine) {
+  const std::string word(1 << 20, 'x');
+  const Played p = Play("bogus" + word + "\n");
+  EXPECT_LT(p.out.size(), 300u);
+  EXPECT_EQ(p.out.rfind("error: line 1: unknown command bogusxxx", 0), 0u);
+  EXPECT_NE(p.out.find("... (cut; 1048597 characters in all)\n"), std::string::npos) << p.out;
 }
 
 }  // namespace

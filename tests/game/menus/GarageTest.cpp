@@ -145,6 +145,7 @@ TEST(GarageTrucks, TruckOneBringsBackTheColourPanelAndNext) {
   EXPECT_TRUE(f.g().nextBtn->interactable);
 }
 
+// A paint job is sold only for a truck the player owns, so its rows own the truck first.
 struct Purchase {
   int truck;
   void (gerragecontrol::*buy)();
@@ -152,24 +153,32 @@ struct Purchase {
   std::string key;
   gerragecontrol::Objects gerragecontrol::*locks;
   int lock;
+  std::string ownedFirst;  // ownership key stored as 1 before the purchase; "" for none
 };
 
 const Purchase kPurchases[] = {
-    {2, &gerragecontrol::purchaseItem, 3000, "Car1", &gerragecontrol::LockImage, 0},
-    {3, &gerragecontrol::purchaseItem, 5000, "Car2", &gerragecontrol::LockImage, 1},
-    {4, &gerragecontrol::purchaseItem, 8000, "Car3", &gerragecontrol::LockImage, 2},
-    {2, &gerragecontrol::purchaseColors, 500, "CargoColor1", &gerragecontrol::LockColors, 0},
-    {3, &gerragecontrol::purchaseColors, 1000, "CargoColor2", &gerragecontrol::LockColors, 1},
-    {4, &gerragecontrol::purchaseColors, 1500, "CargoColor4", &gerragecontrol::LockColors, 3},
+    {2, &gerragecontrol::purchaseItem, 3000, "Car1", &gerragecontrol::LockImage, 0, ""},
+    {3, &gerragecontrol::purchaseItem, 5000, "Car2", &gerragecontrol::LockImage, 1, ""},
+    {4, &gerragecontrol::purchaseItem, 8000, "Car3", &gerragecontrol::LockImage, 2, ""},
+    {2, &gerragecontrol::purchaseColors, 500, "CargoColor1", &gerragecontrol::LockColors, 0, "Car1"},
+    {3, &gerragecontrol::purchaseColors, 1000, "CargoColor2", &gerragecontrol::LockColors, 1,
+     "Car2"},
+    {4, &gerragecontrol::purchaseColors, 1500, "CargoColor4", &gerragecontrol::LockColors, 3,
+     "Car3"},
 };
 
 void ShowTruck(gerragecontrol& g, int truck) {
   g.Type().FindHandler("Clickcar" + std::to_string(truck))->invoke(g, 0);
 }
 
+void Prepare(const Purchase& p, int coins) {
+  Coins(coins);
+  if (!p.ownedFirst.empty()) engine::Prefs::SetInt(p.ownedFirst, 1);
+}
+
 TEST(GaragePurchases, ThePriceExactlyBuysAndUnlocks) {
   for (const Purchase& p : kPurchases) {
-    GarageFixture f([&] { Coins(p.price); });
+    GarageFixture f([&] { Prepare(p, p.price); });
     SCOPED_TRACE(p.key);
     ShowTruck(f.g(), p.truck);
     ((f.g()).*p.buy)();
@@ -185,18 +194,38 @@ TEST(GaragePurchases, ThePriceExactlyBuysAndUnlocks) {
 
 TEST(GaragePurchases, OneCoinLessShowsTheLessCashPanelAndChangesNothing) {
   for (const Purchase& p : kPurchases) {
-    GarageFixture f([&] { Coins(p.price - 1); });
+    GarageFixture f([&] { Prepare(p, p.price - 1); });
     SCOPED_TRACE(p.key);
     ShowTruck(f.g(), p.truck);
     const std::vector<bool> locksBefore = f.s.Shown((f.g()).*p.locks);
+    const bool offerBefore = f.g().PurchaseItem->activeSelf();
+    const bool nextBefore = f.g().nextBtn->interactable;
     ((f.g()).*p.buy)();
     EXPECT_TRUE(f.g().LessCashPanel->activeSelf());
     EXPECT_EQ(Coins(), p.price - 1);
     EXPECT_EQ(engine::Prefs::GetInt(p.key), 0);
     EXPECT_EQ(f.g().score->text, std::to_string(p.price - 1));
-    EXPECT_TRUE(f.g().PurchaseItem->activeSelf());
+    EXPECT_EQ(f.g().PurchaseItem->activeSelf(), offerBefore);
     EXPECT_EQ(f.s.Shown((f.g()).*p.locks), locksBefore);
+    EXPECT_EQ(f.g().nextBtn->interactable, nextBefore);
+  }
+}
+
+// Paint bought for a truck still locked would leave the way to the level open
+// with a truck the player never paid for.
+TEST(GaragePurchases, APaintJobNeverUnlocksALockedTruck) {
+  for (int truck = 2; truck <= 4; ++truck) {
+    GarageFixture f([] { Coins(600); });
+    SCOPED_TRACE(truck);
+    ShowTruck(f.g(), truck);
+    f.g().purchaseColors();
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_TRUE(f.g().PurchaseItem->activeSelf());
     EXPECT_FALSE(f.g().nextBtn->interactable);
+    EXPECT_FALSE(f.g().LessCashPanel->activeSelf());
+    for (const char* key : {"CargoColor1", "CargoColor2", "CargoColor4"}) {
+      EXPECT_EQ(engine::Prefs::GetInt(key), 0) << key;
+    }
   }
 }
 

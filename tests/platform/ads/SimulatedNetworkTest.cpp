@@ -114,6 +114,30 @@ TEST_F(SimulatedNetworkTest, TheFillRateDrawsFromTheSeed) {
   EXPECT_LT(fills, 28);
 }
 
+// The played game: every service fills a second or two after the request,
+// and not every time.
+TEST_F(SimulatedNetworkTest, LikeRealServicesAnAdvertIsReadySoonAfterItsRequest) {
+  net.FillLikeRealServices();
+  for (int s = 0; s < ads::kServiceCount; ++s) {
+    const auto& settings = net.settings(static_cast<Service>(s));
+    EXPECT_EQ(settings.fill, FillMode::Ready) << s;
+    EXPECT_GE(settings.latency, 1.0) << s;
+    EXPECT_LE(settings.latency, 2.0) << s;
+  }
+  int filled = 0;
+  for (int i = 0; i < 40; ++i) {
+    auto ad = Interstitial();
+    ad->LoadAd({});
+    h.Frames(6, 0.1);
+    EXPECT_EQ(ad->state(), AdState::Loading) << "ready before a second had passed";
+    h.Frames(10, 0.1);
+    EXPECT_NE(ad->state(), AdState::Loading) << "still loading after 1.6 s";
+    filled += ad->IsLoaded() ? 1 : 0;
+  }
+  EXPECT_GT(filled, 28) << "most requests fill";
+  EXPECT_LT(filled, 40) << "now and then one does not";
+}
+
 TEST_F(SimulatedNetworkTest, AShownAdvertOpensCountsDownAndClosesByItselfHeadless) {
   auto ad = Interstitial();
   ad->LoadAd({});

@@ -72,6 +72,23 @@ TEST(LogSink, WritesExactLinesToStderrOnlyWhenAsked) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Token Success!\n\n");
 }
 
+// A player's terminal shows what went wrong; the file keeps every line.
+TEST(LogSink, TheTerminalCanShowOnlyWarningsAndErrors) {
+  TempFolder dir;
+  const auto file = dir / "run.log";
+  testing::internal::CaptureStderr();
+  LogSink log({.toStderr = true, .stderrFrom = LogLevel::Warning, .file = file});
+  log.Write("Ads Chalu 1111111111111");
+  log.Write("The ad did not finish due to an error.", LogLevel::Warning);
+  log.Write("The configuration answer is not JSON", LogLevel::Error);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "The ad did not finish due to an error.\nThe configuration answer is not JSON\n");
+  EXPECT_EQ(ReadFile(file),
+            "Ads Chalu 1111111111111\nThe ad did not finish due to an error.\n"
+            "The configuration answer is not JSON\n");
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
 TEST(LogSink, SaysSoWhenTheFileCannotBeWritten) {
   TempFolder dir;
   WriteFile(dir / "afile", "x");

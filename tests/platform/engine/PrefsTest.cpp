@@ -32,7 +32,12 @@ using testing_support::WriteFile;
 // Keys and values that would break a store that pastes text into its SQL.
 const std::string kAwkwardKeys[] = {
     "it's", "\"quoted\"", "Robert'); DROP TABLE prefs;--", "a;b", "%_*?", "key with spaces",
-    "",     "ключ",       std::string("nul\0inside", 10),  "?1",  "$x",   "@y"};
+    "",     "ключ",       "?1",  "$x",   "@y"};
+
+// Keys that a store refuses: a control character would cut or garble the key
+// in every tool that reads the file.
+const std::string kControlKeys[] = {std::string("nul\0inside", 10), "line\nbreak", "tab\there",
+                                    "esc\x1b", "del\x7f"};
 
 // The same behaviour from the file store and the memory store.
 struct StoreKind {
@@ -102,8 +107,18 @@ TEST_P(PrefsBehaviour, StoresAwkwardKeysLiterally) {
   n = 0;
   for (const std::string& key : kAwkwardKeys) EXPECT_EQ(store->GetInt(key, 0), ++n) << key;
   EXPECT_FALSE(store->HasKey("it"));
-  EXPECT_FALSE(store->HasKey("nul"));
   EXPECT_EQ(store->GetString("plain", ""), "still here");
+}
+
+TEST_P(PrefsBehaviour, RefusesKeysWithControlCharacters) {
+  for (const std::string& key : kControlKeys) {
+    store->SetInt(key, 7);
+    store->SetString(key + "s", "x");
+    EXPECT_FALSE(store->HasKey(key)) << PrefsStore::Printable(key);
+    EXPECT_EQ(store->GetInt(key, -1), -1);
+  }
+  EXPECT_FALSE(store->HasKey("nul"));
+  EXPECT_EQ(PrefsStore::Printable(kControlKeys[0]), "nul\\x00inside");
 }
 
 TEST_P(PrefsBehaviour, DeleteAllForgetsEveryKey) {
@@ -453,6 +468,92 @@ TEST_F(PrefsFile, ASecondDamagedFileNeverReplacesTheFirstCopy) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
   EXPECT_EQ(log.lines().size(), 2u);
 }
+
+TEST_F(PrefsFile, SaysWhyItRefusesAKey) {
+  auto store = Open();
+  store->SetInt(std::string("K\0", 2), 5);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0],
+            "Prefs: refused the key \"K\\x00\", which holds a control character; nothing was "
+            "saved");
+}
+
+// In a forked child that cannot write the folder (root gives up its rights for
+// it): opens the store and reports through its exit status what it found.
+[[noreturn]] void OpenReadOnlyChild(const fs::path& folder) {
+  if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+  LogSink log;
+  auto store = OpenPrefsFile(folder, log);
+  if (store->Location() != "memory") _exit(11);
+  if (store->GetInt("Score", 0) != 1 || store->GetString("Name", "") != "Ana") _exit(12);
+  if (log.lines().size() != 1) _exit(13);
+  const std::string expected = "Prefs: cannot save settings in the folder " + folder.string();
+  if (log.lines()[0].rfind(expected, 0) != 0) _exit(14);
+  if (log.lines()[0].find("; read the saved settings from " + (folder / "prefs.db").string() +
+                          ", and changes are kept in memory for this run") == std::string::npos) {
+    _exit(15);
+  }
+  store->SetInt("Score", 2);
+  _exit(store->GetInt("Score", 0) == 2 ? 0 : 16);
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  bool journalLeft;  // the last run was killed, so its WAL still holds the writes
+};
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PrefsReadOnlyFolder : public testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(PrefsReadOnlyFolder, PlaysWithTheSavedValuesAndKeepsChangesInMemory) {
+  TempFolder tmp;
+  const fs::path folder = tmp / "data";
+  if (GetParam().journalLeft) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      LogSink log;
+      auto store = OpenPrefsFile(folder, log);
+      store->SetInt("Score", 1);
+      store->SetString("Name", "Ana");
+      _exit(0);  // no close: the WAL is left as a killed run leaves it
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(fs::exists(folder / "prefs.db-wal"));
+  } else {
+    LogSink log;
+    auto store = OpenPrefsFile(folder, log);
+    store->SetInt("Score", 1);
+    store->SetString("Name", "Ana");
+  }
+  const std::string before = ReadFile(folder / "prefs.db");
+  fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  // Read and search for everyone, written by nobody.
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms searchable =
+      readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), readable);
+  fs::permissions(folder, searchable);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) OpenReadOnlyChild(folder);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see OpenReadOnlyChild for what each status means";
+  EXPECT_EQ(ReadFile(folder / "prefs.db"), before);
+  fs::permissions(folder, fs::perms::owner_all);  // so that the folder can be removed
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadOnlyFolder,
+                         testing::Values(ReadOnlyCase{"ClosedCleanly", false},
+                                         ReadOnlyCase{"JournalLeftByAKilledRun", true}),
+                         [](const testing::TestParamInfo<ReadOnlyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A folder that cannot hold the file; made so that it fails for root too.
 struct Unusable {
