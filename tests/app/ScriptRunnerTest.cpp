@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"Bounds",
                    "start\nframes 10000001\nframes 2 0\nframes 1 1.5\nseconds 1e308\n"
                    "seconds 1 1e-300\nseconds -1\nseconds 1000000 0.001\nuntil-scene Probe 1e9\n"
-                   "frames 10000000 0.5\nexpect scene = Probe\n",
+                   "frames 0 1\nseconds 0.5 0.0001\nexpect scene = Probe\n",
                    "error: line 2: N must be from 0 to 10000000, not 10000001\n"
                    "error: line 3: DT must be from 0.0001 to 1, not 0\n"
                    "error: line 4: DT must be from 0.0001 to 1, not 1.5\n"

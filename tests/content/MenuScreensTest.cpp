@@ -287,19 +287,19 @@ TEST(GarageTiles, EachTileShowsItsPriceUntilItsTruckIsBought) {
   EXPECT_TRUE(Shows("Car3Button", "Locked"));
 }
 
-TEST(GarageTiles, TheTruckOnShowHasItsFrameItsNameAndItsOwnPricesOnTheOffer) {
+TEST(GarageTiles, TheTruckOnShowHasItsFrameItsNameAndItsOwnPriceOnTheOffer) {
   GameRun run;
   run.Open("Garage");
   struct OnShow {
     const char* tile;
     const char* name;
-    std::multiset<std::string> prices;  // the truck's and its paint job's, on the offer
+    const char* price;  // on the offer; "" for the truck always owned
   };
   const OnShow kTrucks[] = {
-      {"Car2Button", "Dumper", {"3000", "500"}},
-      {"Car3Button", "Timber Truck", {"5000", "1000"}},
-      {"Car4Button", "Oil Tanker", {"8000", "1500"}},
-      {"Car1Button", "Cargo Truck", {}},
+      {"Car2Button", "Dumper", "3000"},
+      {"Car3Button", "Timber Truck", "5000"},
+      {"Car4Button", "Oil Tanker", "8000"},
+      {"Car1Button", "Cargo Truck", ""},
   };
   for (int i = 0; i < 4; ++i) {
     const OnShow& t = kTrucks[i];
@@ -311,12 +311,33 @@ TEST(GarageTiles, TheTruckOnShowHasItsFrameItsNameAndItsOwnPricesOnTheOffer) {
       EXPECT_EQ(Shows("TileFrames", frame.c_str()), k == index + 1) << t.tile << " " << frame;
     }
     EXPECT_EQ(TextsShown("TruckNames", "Name"), std::multiset<std::string>{t.name});
-    if (t.prices.empty()) {
+    if (*t.price == 0) {
       EXPECT_FALSE(engine::GameObject::Find("PurchaseItem")) << t.tile;
     } else {
-      EXPECT_EQ(TextsShown("PurchaseItem", "Price"), t.prices) << t.tile;
+      EXPECT_EQ(TextsShown("PurchaseItem", "Price"), std::multiset<std::string>{t.price})
+          << t.tile;
     }
+    EXPECT_FALSE(engine::GameObject::Find("PaintOffer")) << t.tile << ": paint for a locked truck";
   }
+}
+
+// Paint is offered once the truck is the player's, with the truck's own price.
+TEST(GarageTiles, AnOwnedTruckOffersItsPaintJob) {
+  GameRun run;
+  for (int owned = 1; owned <= 3; ++owned)
+    run.engine.prefs().SetInt(game::keys::Numbered(game::keys::Car, owned), 1);
+  run.Open("Garage");
+  const std::pair<const char*, const char*> kPaint[] = {
+      {"Car2Button", "500"}, {"Car3Button", "1000"}, {"Car4Button", "1500"}};
+  for (const auto& [tile, price] : kPaint) {
+    ASSERT_TRUE(run.Press(tile));
+    run.engine.Step(kFrame);
+    EXPECT_FALSE(engine::GameObject::Find("PurchaseItem")) << tile;
+    EXPECT_EQ(TextsShown("PaintOffer", "Price"), std::multiset<std::string>{price}) << tile;
+  }
+  ASSERT_TRUE(run.Press("Car1Button"));
+  run.engine.Step(kFrame);
+  EXPECT_FALSE(engine::GameObject::Find("PaintOffer"));
 }
 
 TEST(LevelGrid, CompletedLevelsWearAStarAndTheLoadingPanelNamesTheLevel) {
