@@ -15,6 +15,8 @@ class TruckOnShowSwitch : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> perTruck;
   ENGINE_FIELDS(perTruck)
 
+  // Also as it comes on, so that a panel shown mid-frame never flashes every entry.
+  void OnEnable() override { Update(); }
   void Update() override {
     const int onShow = game::gerragecontrol::carselection;
     for (std::size_t i = 0; i < perTruck.size(); ++i)
