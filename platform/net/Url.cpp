@@ -20,9 +20,9 @@ std::optional<Url> Url::Parse(std::string_view address) {
     url.origin = std::string(s.prefix) + std::string(host);
     std::string_view target = slash == std::string_view::npos ? "" : rest.substr(slash);
     target = target.substr(0, target.find('#'));  // a fragment never goes to the server
-    // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on
-    // "/" + std::string at -O2.
-    if (target.empty() || target[0] != '/') url.target = "/";
+    // Built by push_back and append: GCC 12 warns falsely (-Wrestrict) at -O3 on
+    // both "/" + std::string and assigning "/" here.
+    if (target.empty() || target[0] != '/') url.target.push_back('/');
     url.target.append(target);
     return url;
   }
