@@ -79,11 +79,13 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
     Zone(e, id + GaugeTag(g.step), out.group, g.zone, GaugeTag(g.step));
   if (route.stop) Zone(e, id + "Rukja", out.group, *route.stop, "Rukja");
 
+  std::vector<engine::GameObject*> holders;  // by station
   for (const Station& s : route.stations) {
     std::size_t setIndex = 0;
     while (kStationSets[setIndex].name != s.set) ++setIndex;  // the loader checked the name
     const StationSet& set = kStationSets[setIndex];
     engine::GameObject* holder = Place(e, id + std::string(set.name), sets[setIndex], {0, 0, 0});
+    holders.push_back(holder);
     StationObjects& so = out.stations[set.variant];
     so.zone = Zone(e, id + "Station", holder, s.zone, std::string(set.zoneTag));
     so.exit = Place(e, id + "StationExit", holder, s.exit.position, s.exit.yaw);
@@ -110,12 +112,13 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   for (std::size_t i = 0; i < route.failZones.size(); ++i)
     out.failZones.push_back(
         Zone(e, id + "FailZone" + std::to_string(i + 1), out.group, route.failZones[i], "Water"));
-  // The guard rails and the tunnels' walls hold the trucks as they look to; they are no fail
-  // objects, so the cargo may touch them.
+  // The guard rails, walls and buildings hold the trucks as they look to (a station's with its
+  // station); they are no fail objects, so the cargo may touch them.
   engine::GameObject* solids = e.CreateObject(id + "Barriers", &out.group->transform());
   int n = 0;
   for (const scenery::SolidProps::Solid& s : scenery::SolidProps::Of(route)) {
-    engine::GameObject* g = Place(e, id + "Barrier" + std::to_string(++n), solids, s.origin, s.yaw);
+    engine::GameObject* parent = s.station >= 0 ? holders[s.station] : solids;
+    engine::GameObject* g = Place(e, id + "Barrier" + std::to_string(++n), parent, s.origin, s.yaw);
     auto* box = g->AddComponent<physics::BoxCollider>();
     box->center = s.centre;
     box->size = s.size;

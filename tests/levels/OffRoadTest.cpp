@@ -124,7 +124,8 @@ void PrintTo(const RailCase& c, std::ostream* os) { *os << c.name; }
 struct GuardRails : ::testing::TestWithParam<RailCase> {};
 
 // Level 1's road is lined with kerbs and guard rails, with a gap for the fuel station on the
-// right: driven at them head on, the rails hold the truck on the road.
+// right: driven at them head on, the rails hold the truck on the road, and the station's shop
+// stops a truck driven across the forecourt at it.
 TEST_P(GuardRails, HoldATruckDrivenAtThem) {
   const RailCase& c = GetParam();
   std::ostringstream s;
@@ -142,6 +143,7 @@ TEST_P(GuardRails, HoldATruckDrivenAtThem) {
 INSTANTIATE_TEST_SUITE_P(Level1, GuardRails,
                          ::testing::Values(RailCase{"RightRail", 3.6f, 30, 90, -5, 10},
                                            RailCase{"LeftRail", 3.6f, 30, -90, -5, 10},
-                                           RailCase{"LeftRailByTheStation", 10.4f, 100, -90, 2, 20}));
+                                           RailCase{"LeftRailByTheStation", 10.4f, 100, -90, 2, 20},
+                                           RailCase{"StationShop", 20, 98, 90, 15, 30}));
 
 }  // namespace
