@@ -8,10 +8,11 @@
 namespace game {
 
 struct RecoverBinding {
-  std::array<engine::Key, 0> keys;
+  std::array<engine::Key, 1> keys;
   std::array<engine::GamepadButton, 1> buttons;
 };
 
-inline constexpr RecoverBinding kRecoverBinding{{}, {engine::GamepadButton::Back}};
+inline constexpr RecoverBinding kRecoverBinding{{engine::Key::Backspace},
+                                              {engine::GamepadButton::Back}};
 
 }  // namespace game

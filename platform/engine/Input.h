@@ -16,7 +16,7 @@ struct Touch {
 };
 
 enum class Key {
-  Left, Right, Up, Down, W, A, S, D, Space, R, L, C, P, Escape, Enter, F3, F11,
+  Left, Right, Up, Down, W, A, S, D, Space, R, L, C, P, Escape, Enter, F3, F11, Backspace,
   Count
 };
 

@@ -22,6 +22,7 @@ constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_P, Key::P},          {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_F3, Key::F3},        {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
 };
 
 struct AxisBinding {

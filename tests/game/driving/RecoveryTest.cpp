@@ -200,13 +200,21 @@ TEST_F(Stuck, TheLoadOnTheBedRidesAlongAndASpilledPieceStaysWhereItLies) {
   EXPECT_LT(glm::distance(spilled->transform().position(), lying), 0.1f);
 }
 
-TEST_F(Stuck, TheButtonAndThePadsBackAskForIt) {
+TEST_F(Stuck, TheButtonBackspaceAndThePadsBackAskForIt) {
   struct Ask {
     const char* name;
     std::function<void(Stuck&)> ask;
   };
   const Ask asks[] = {
       {"the HUD button", [](Stuck& s) { s.recovery->RecoverButton->GetComponent<ui::Button>()->Press(); }},
+      {"the key Backspace",
+       [](Stuck& s) {
+         engine::InputState& in = s.h.engine.input();
+         in.keys[static_cast<int>(engine::Key::Backspace)] = true;
+         in.keysDown[static_cast<int>(engine::Key::Backspace)] = true;
+         s.h.Frames(1, kFrame);
+         in.keys[static_cast<int>(engine::Key::Backspace)] = false;
+       }},
       {"the pad's Back",
        [](Stuck& s) {
          engine::InputState& in = s.h.engine.input();
