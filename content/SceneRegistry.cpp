@@ -5,6 +5,7 @@
 
 #include "content/scenes/SceneBuilders.h"
 #include "game/state/SceneNames.h"
+#include "platform/ui/Navigator.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ namespace {
 struct SceneEntry {
   std::string_view name;
   void (*build)(engine::Engine&);
+  bool startPauses = false;  // the pad's Start pauses and resumes, as in a level
 };
 
 // The build order; the loading scene finds the main menu by its index 1.
@@ -21,7 +23,7 @@ constexpr SceneEntry kBuild[] = {
     {game::scenes::LevelScene, &BuildMainMenuScene},
     {game::scenes::Garage, &BuildGarageScene},
     {game::scenes::LevelSelection, &BuildLevelSelectionScene},
-    {game::scenes::Testing, &BuildTestingScene},
+    {game::scenes::Testing, &BuildTestingScene, true},
     {game::scenes::Loading, &BuildLoadingScene},
 };
 
@@ -29,7 +31,13 @@ constexpr SceneEntry kBuild[] = {
 
 void RegisterScenes(engine::Engine& engine) {
   int index = 0;
-  for (const SceneEntry& s : kBuild) engine.AddScene(index++, std::string(s.name), s.build);
+  for (const SceneEntry& s : kBuild) {
+    engine.AddScene(index++, std::string(s.name), [s](engine::Engine& e) {
+      s.build(e);
+      // Every screen plays with the keys and the pad.
+      e.CreateObject("Navigator")->AddComponent<ui::Navigator>()->startIsBack = s.startPauses;
+    });
+  }
 }
 
 }  // namespace content

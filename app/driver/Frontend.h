@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/driver/RawDevices.h"
+
 #include "platform/engine/Engine.h"
 
 namespace driver {
@@ -19,6 +21,8 @@ class Frontend {
   virtual void AfterFrame(engine::Engine& run) = 0;
   // Writes what the window shows as a PNG; throws when it cannot.
   virtual void Screenshot(const std::string& file) = 0;
+  // The window's size, which the script's mouse events are read against.
+  virtual ScreenSize Screen() = 0;
 };
 
 }  // namespace driver

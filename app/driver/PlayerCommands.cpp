@@ -1,5 +1,5 @@
 // The player's actions: press, call, drive, autopilot, touch, enter, exit,
-// contact, teleport.
+// contact, teleport, and the raw devices: key, mouse, pad, pad-axis.
 #include <cmath>
 
 #include "app/driver/Autopilot.h"
@@ -187,6 +187,36 @@ std::optional<Query> Contact(Context& c, const Args& a) {
   return std::nullopt;
 }
 
+RawDevices::Press PressOf(const Args& a, std::size_t i) {
+  static constexpr RawDevices::Press kPresses[] = {RawDevices::Press::Down, RawDevices::Press::Up,
+                                                   RawDevices::Press::Tap};
+  return kPresses[a.Choice(i)];
+}
+
+std::optional<Query> Key(Context& c, const Args& a) {
+  c.session.devices().Key(c.session.run(), c.session.Screen(), a.Text(0), PressOf(a, 1));
+  return std::nullopt;
+}
+
+std::optional<Query> Mouse(Context& c, const Args& a) {
+  const auto x = static_cast<float>(a.Number(0)), y = static_cast<float>(a.Number(1));
+  c.session.devices().Mouse(c.session.run(), c.session.Screen(), x, y, PressOf(a, 2));
+  return std::nullopt;
+}
+
+std::optional<Query> Pad(Context& c, const Args& a) {
+  c.session.devices().PadButton(c.session.run(), c.session.Screen(), a.Text(0), PressOf(a, 1));
+  return std::nullopt;
+}
+
+std::optional<Query> PadAxis(Context& c, const Args& a) {
+  const std::string& axis = a.Text(0);
+  const bool trigger = axis == "lefttrigger" || axis == "righttrigger";
+  const float value = InRange(a, 1, trigger ? 0.0f : -1.0f, 1.0f);
+  c.session.devices().PadAxis(c.session.run(), c.session.Screen(), axis, value);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddPlayerCommands(CommandTable& t) {
@@ -201,6 +231,22 @@ void AddPlayerCommands(CommandTable& t) {
         [](Context& c, const Args& a) { return Trigger(c, a, Contacts::Trigger::Exit); });
   t.Add("contact TARGET OTHER", false, Contact);
   t.Add("teleport TARGET X Y Z [YAW]", false, Teleport);
+  t.Add("key NAME down|up|tap", false, Key);
+  t.Add("mouse X Y down|up|click", false, Mouse);
+  t.Add("pad BUTTON down|up|tap", false, Pad);
+  t.Add("pad plug", false, [](Context& c, const Args&) -> std::optional<Query> {
+    c.session.devices().Plug(c.session.run(), c.session.Screen());
+    return std::nullopt;
+  });
+  t.Add("pad unplug", false, [](Context& c, const Args&) -> std::optional<Query> {
+    c.session.devices().Unplug(c.session.run(), c.session.Screen());
+    return std::nullopt;
+  });
+  t.Add("pad rumbles", true, [](Context& c, const Args& a) -> std::optional<Query> {
+    c.session.run();
+    return Query{a.Echo(), std::to_string(c.session.devices().pad().rumbles())};
+  });
+  t.Add("pad-axis AXIS VALUE", false, PadAxis);
 }
 
 }  // namespace driver

@@ -1,10 +1,11 @@
-// Inspection: get, static, value, screenshot.
+// Inspection: get, static, value, focus, screenshot.
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
-#include "app/driver/PropertyReader.h"
 #include "app/driver/Numbers.h"
+#include "app/driver/PropertyReader.h"
 #include "app/driver/Session.h"
 #include "app/driver/Targets.h"
+#include "platform/ui/Navigator.h"
 
 namespace driver {
 namespace {
@@ -50,6 +51,11 @@ void AddQueryCommands(CommandTable& t) {
   t.Add("get TARGET PROPERTY [ARG]", true, Get);
   t.Add("static CLASS.FIELD", true, Static);
   t.Add("value CLASS.FIELD", true, Value);
+  t.Add("focus", true, [](Context& c, const Args& a) -> std::optional<Query> {
+    const ui::Navigator* nav = ui::Navigator::Of(c.session.run());
+    const engine::GameObject* f = nav ? nav->focused() : nullptr;
+    return Query{a.Echo(), f ? f->name : "none"};
+  });
   t.Add("screenshot FILE", false, [](Context& c, const Args& a) -> std::optional<Query> {
     if (!c.session.frontend()) {
       throw CommandError("screenshot needs a window: run the script without --headless");

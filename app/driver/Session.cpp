@@ -48,6 +48,7 @@ void Session::Start() {
   }
   world_.RunStarting(*run_);
   if (options_.frontend) options_.frontend->RunStarting(*run_);
+  devices_.RunStarting(*run_);
   try {
     run_->Begin();
   } catch (const std::exception& e) {
@@ -58,6 +59,7 @@ void Session::Start() {
 void Session::EndRun() {
   if (!run_) return;
   if (options_.frontend) options_.frontend->RunEnding(*run_);
+  devices_.RunEnding();
   world_.RunEnding(*run_);
   TakeStoreLines();
   for (std::string& line : run_->log().TakeNew()) unprinted_.push_back(std::move(line));
@@ -90,6 +92,7 @@ void Session::Step(double dt) {
   engine::Engine& e = run();
   SettleRequests();
   if (options_.frontend) options_.frontend->BeforeFrame(e, dt);
+  devices_.BeforeFrame(e, Screen(), dt);
   e.Step(dt);
   if (options_.frontend) options_.frontend->AfterFrame(e);
 }

@@ -13,6 +13,7 @@
 #include "app/driver/Contacts.h"
 #include "app/driver/Frontend.h"
 #include "app/driver/OutsideWorld.h"
+#include "app/driver/RawDevices.h"
 #include "app/driver/Route.h"
 #include "platform/engine/Engine.h"
 
@@ -48,6 +49,9 @@ class Session {
   OutsideWorld& world() { return world_; }
   // The contact pairs the script has made touch in this run.
   Contacts& contacts() { return contacts_; }
+  // The script's keyboard, mouse and pad, and the screen they are read against.
+  RawDevices& devices() { return devices_; }
+  ScreenSize Screen() { return options_.frontend ? options_.frontend->Screen() : ScreenSize{}; }
   Frontend* frontend() { return options_.frontend; }
   // The route of a level, when the route data has one.
   std::optional<Route> RouteOf(int level) const {
@@ -68,6 +72,7 @@ class Session {
   std::unique_ptr<engine::PrefsStore> prefs_;
   OutsideWorld world_;
   Contacts contacts_;
+  RawDevices devices_;
   bool waitForRequests_ = true;
   std::unique_ptr<engine::Engine> run_;
 };

@@ -22,6 +22,13 @@ void WindowFrontend::BeforeFrame(engine::Engine&, double dt) {
                   std::chrono::duration<double>(dt));
 }
 
+ScreenSize WindowFrontend::Screen() {
+  ScreenSize s;
+  window_.DrawableSize(s.width, s.height);
+  s.pixelScale = window_.gl().PixelScale();
+  return s;
+}
+
 void WindowFrontend::AfterFrame(engine::Engine&) {
   window_.Present();
   if (paced_) std::this_thread::sleep_until(frameEnd_);

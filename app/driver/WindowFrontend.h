@@ -17,6 +17,7 @@ class WindowFrontend final : public Frontend {
   void BeforeFrame(engine::Engine& run, double dt) override;
   void AfterFrame(engine::Engine& run) override;
   void Screenshot(const std::string& file) override { window_.Screenshot(file); }
+  ScreenSize Screen() override;
 
  private:
   window::GameWindow& window_;

@@ -123,6 +123,7 @@ void BuildTopBar(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& 
   kit::Pin(&back->gameObject(), kit::kTopLeft, {28, -24}, {76, 76});
   back->image()->sprite = ui::Sprite::FromShape("BackFace", "circle");
   back->AddListener(garage, "back");
+  back->role = ui::ButtonRole::Back;
   kit::Caption(e, "Title",
                kit::Pin(kit::Object(e, "TitleBox", canvas), kit::kTopLeft, {124, -24}, {400, 76}),
                "GARAGE", 54, ui::TextAnchor::MiddleLeft);
@@ -258,6 +259,8 @@ void BuildOffer(engine::Engine& e, engine::GameObject* canvas, gerragecontrol& g
       kit::FaceButton(e, "NextButton", canvas, palette::kAction, "NEXT", 44, "chevron-right");
   kit::Pin(&garage.nextBtn->gameObject(), kit::kBottomRight, {-28, 28}, {320, 104});
   garage.nextBtn->AddListener(garage, "next");
+  garage.nextBtn->role = ui::ButtonRole::Main;
+  garage.nextBtn->lockedReason = "LOCKED: buy this truck first";
 
   engine::GameObject* offer = kit::Pin(kit::Object(e, "PurchaseItem", canvas, false),
                                        kit::kBottomRight, {-28, 150}, {400, 232});
@@ -350,6 +353,7 @@ void BuildLessCash(engine::Engine& e, engine::GameObject* canvas, gerragecontrol
   ui::Button* ok = kit::FaceButton(e, "LessCashOkButton", card, palette::kGood, "OK", 36);
   kit::Pin(&ok->gameObject(), kit::kBottomRight, {-40, 28}, {270, 88});
   kit::BindPanelSwitch(*ok, *lessCash, false);
+  ok->role = ui::ButtonRole::Back;
 }
 
 }  // namespace

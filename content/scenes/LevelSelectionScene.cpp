@@ -100,6 +100,7 @@ void BuildTopBar(engine::Engine& e, engine::GameObject* panel, game::LevelSelect
   kit::Pin(&back->gameObject(), kit::kTopLeft, {28, -24}, {76, 76});
   back->image()->sprite = ui::Sprite::FromShape("BackFace", "circle");
   back->AddListener(select, "Back");
+  back->role = ui::ButtonRole::Back;
   kit::Caption(e, "Title",
                kit::Pin(kit::Object(e, "TitleBox", panel), kit::kTopLeft, {124, -24}, {600, 76}),
                "SELECT LEVEL", 54, ui::TextAnchor::MiddleLeft);
@@ -111,6 +112,7 @@ void BuildChooserCard(engine::Engine& e, engine::GameObject* chooser, game::Leve
                       const Group& g, int index, int first) {
   ui::Button* card = kit::Button(e, g.chooser, chooser, select, g.handler);
   card->image()->color = g.color;
+  if (index == 0) card->role = ui::ButtonRole::Main;
   kit::Pin(&card->gameObject(), kit::kCenter, {(index - 1) * 370.0f, -30}, {340, 420});
   kit::BindPanelSwitch(*card, *chooser, false);
   constexpr float kSide = 170;
@@ -172,6 +174,10 @@ void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject*
   kit::Pin(&modes->gameObject(), kit::kTopLeft, {18, -14}, {190, 64});
   kit::BindPanelSwitch(*modes, *chooser, true);
   kit::BindPanelSwitch(*modes, *grid, false);
+  modes->role = ui::ButtonRole::Back;
+  // The keys and the pad start on the first open level not yet delivered.
+  ui::Button* firstToPlay = nullptr;
+  ui::Button* lastOpen = nullptr;
 
   for (int k = 0; k < kLevelsPerGroup; ++k, ++level) {
     const std::string n = std::to_string(level);
@@ -180,13 +186,20 @@ void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject*
     kit::Pin(&b->gameObject(), kit::kCenter, {(col - 2) * 178.0f, row == 0 ? 40.0f : -150.0f},
              {150, 150});
     b->AddListener(select, "Level" + n);
-    if (engine::Prefs::GetInt(game::keys::Numbered(game::keys::Level, level)) == 1)
-      DoneMark(e, &b->gameObject());
+    const bool done = engine::Prefs::GetInt(game::keys::Numbered(game::keys::Level, level)) == 1;
+    if (done) DoneMark(e, &b->gameObject());
+    const int opener = level == 1 ? 0 : game::LevelSelection::UnlockedByLevel(level - 2);
+    const bool open =
+        opener == 0 || engine::Prefs::GetInt(game::keys::Numbered(game::keys::Level, opener)) == 1;
+    if (open) lastOpen = b;
+    if (open && !done && !firstToPlay) firstToPlay = b;
     // Level 1 is always usable: it has neither an entry in Levels nor a lock.
     if (level == 1) continue;
+    b->lockedReason = "LOCKED: deliver level " + std::to_string(opener) + " first";
     select.Levels.emplace_back(b);
     select.Levellocks.emplace_back(LevelLock(e, "Lock" + n, &b->gameObject()));
   }
+  if (ui::Button* main = firstToPlay ? firstToPlay : lastOpen) main->role = ui::ButtonRole::Main;
 }
 
 void BuildLoadingPanel(engine::Engine& e, engine::GameObject* canvas,

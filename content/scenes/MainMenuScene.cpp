@@ -81,6 +81,7 @@ void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneMana
   ui::Button* play = kit::FaceButton(e, "PlayButton", main, palette::kAction, "PLAY", 54, "play");
   kit::Pin(&play->gameObject(), kit::kLeft, {40, 90}, {420, 120});
   play->AddListener(menu, "onPlayClick");
+  play->role = ui::ButtonRole::Main;
 
   ui::Button* colors =
       kit::FaceButton(e, "ColorsButton", main, palette::kSecondary, "QUICK RIDE", 32, "flag");
@@ -131,6 +132,8 @@ void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneMana
   kit::Pin(&exit->gameObject(), kit::kTopRight, {-28, -18}, {76, 76});
   exit->image()->sprite = ui::Sprite::FromShape("ExitFace", "circle");
   exit->AddListener(menu, "onExitClick");
+  // Escape asks before quitting, as this button does.
+  exit->role = ui::ButtonRole::Back;
   kit::BindPanelSwitch(*exit, quit, true);
 
   // More games: three tiles on a card at the bottom right.
@@ -173,10 +176,12 @@ void BuildColorPanel(engine::Engine& e, engine::GameObject* colors, game::SceneM
       kit::FaceButton(e, "ColorsNextButton", card, palette::kAction, "GO!", 44, "chevron-right");
   kit::Pin(&next->gameObject(), kit::kBottom, {0, 130}, {380, 104});
   next->AddListener(menu, "OnColorsPanelNextClick");
+  next->role = ui::ButtonRole::Main;
   ui::Button* back =
       kit::FaceButton(e, "ColorsBackButton", card, palette::kSecondary, "BACK", 30, "arrow-left");
   kit::Pin(&back->gameObject(), kit::kBottom, {0, 30}, {380, 80});
   back->AddListener(menu, "OnColorsPanelBackClick");
+  back->role = ui::ButtonRole::Back;
 }
 
 void BuildQuitDialog(engine::Engine& e, engine::GameObject* quit, game::SceneManager& menu) {
@@ -200,6 +205,7 @@ void BuildQuitDialog(engine::Engine& e, engine::GameObject* quit, game::SceneMan
   kit::Pin(&no->gameObject(), kit::kBottomRight, {-40, 34}, {260, 92});
   no->AddListener(menu, "YesNoClick", 0);
   no->AddListener(menu, "onExitBackClick");
+  no->role = ui::ButtonRole::Back;
 }
 
 // Said over everything, so that a link tapped is seen to do something.

@@ -1,4 +1,6 @@
 // The static ways in for game code: each reaches the current run's Engine.
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Engine.h"
@@ -99,6 +101,34 @@ bool Input::GetKey(Key k) { return state().keys[static_cast<int>(k)]; }
 bool Input::GetKeyDown(Key k) { return state().keysDown[static_cast<int>(k)]; }
 float Input::GetAxis(GamepadAxis a) { return state().axes[static_cast<int>(a)]; }
 bool Input::GetButton(GamepadButton b) { return state().buttons[static_cast<int>(b)]; }
+bool Input::GetButtonDown(GamepadButton b) {
+  return state().buttonsDown[static_cast<int>(b)];
+}
+void Input::Rumble(float strength, float seconds) {
+  InputState& in = state();
+  if (!in.gamepadConnected || !in.gamepadCanRumble) return;
+  in.rumbleStrength = std::max(in.rumbleStrength, strength);
+  in.rumbleSeconds = std::max(in.rumbleSeconds, seconds);
+}
+
+const char* KeyName(Key k) {
+  static constexpr const char* kNames[] = {
+#define ENGINE_KEY_NAME(name, shown) shown,
+      ENGINE_KEYS(ENGINE_KEY_NAME)
+#undef ENGINE_KEY_NAME
+  };
+  const int i = static_cast<int>(k);
+  return i >= 0 && i < static_cast<int>(Key::Count) ? kNames[i] : "?";
+}
+
+const char* GamepadButtonName(GamepadButton b) {
+  static constexpr const char* kNames[] = {
+      "a",    "b",      "x",      "y",       "leftshoulder", "rightshoulder", "start", "back",
+      "dpup", "dpdown", "dpleft", "dpright", "leftstick",    "rightstick",    "guide"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(GamepadButton::Count));
+  const int i = static_cast<int>(b);
+  return i >= 0 && i < static_cast<int>(GamepadButton::Count) ? kNames[i] : "?";
+}
 Vec3 Input::acceleration() { return state().tilt; }
 Vec2 Input::mousePosition() { return state().mousePosition; }
 float Input::mouseWheel() { return state().mouseWheel; }
@@ -106,6 +136,8 @@ InputState& Input::state() { return Engine::Current().input(); }
 
 void InputState::EndFrame() {
   keysDown.fill(false);
+  buttonsDown.fill(false);
+  gamepadPlugged = gamepadUnplugged = false;
   mouseWheel = 0.0f;
   std::erase_if(touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

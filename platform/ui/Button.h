@@ -19,6 +19,11 @@ struct ButtonBinding {
   std::optional<int> arg;
 };
 
+// What a button means to the keys and the pad (ui::Navigator): the screen's
+// main action takes the focus first; Escape and the pad's B press the back
+// button; Escape and Start press the pause button.
+enum class ButtonRole { Plain, Main, Back, Pause };
+
 // A pressable widget; its Image on the same object is what the pointer hits.
 class Button : public engine::Component {
   ENGINE_COMPONENT(Button)
@@ -26,6 +31,11 @@ class Button : public engine::Component {
  public:
   bool interactable = true;
   std::vector<ButtonBinding> onClick;
+  ButtonRole role = ButtonRole::Plain;
+  // Whether the keys and the pad can focus it (the driving controls cannot).
+  bool focusable = true;
+  // Said while it is focused and not interactable ("Complete level 3 first").
+  std::string lockedReason;
 
   // Binds handler of target's class. Throws engine::BuildError naming this
   // button's object, the class and the handler when the class has no such

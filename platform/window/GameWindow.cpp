@@ -91,6 +91,7 @@ bool GameWindow::PollEvents() {
   }
   if (in) {
     input_.EndEvents(*in, dt);
+    input_.PlayRumble(*in);
     // The overlay's own clicks stay out of the game.
     if (drawer_->overlayWantsMouse()) {
       std::erase_if(in->touches, [](const engine::Touch& t) {

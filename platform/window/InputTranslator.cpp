@@ -13,16 +13,57 @@ struct KeyBinding {
   Key key;
 };
 constexpr KeyBinding kKeys[] = {
-    {SDL_SCANCODE_LEFT, Key::Left},    {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_R, Key::R},
-    {SDL_SCANCODE_L, Key::L},          {SDL_SCANCODE_C, Key::C},
-    {SDL_SCANCODE_P, Key::P},          {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_F3, Key::F3},        {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},
+    {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_COMMA, Key::Comma},
+    {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_SLASH, Key::Slash},
+    {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+    {SDL_SCANCODE_APOSTROPHE, Key::Quote},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash},
+    {SDL_SCANCODE_GRAVE, Key::Grave},
+};
+// Letters, digits and function keys run in order in both tables.
+struct KeyRun {
+  SDL_Scancode first;
+  const Key* keys;
+  int count;
+};
+constexpr Key kLetters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                            Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                            Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+constexpr Key kDigits[] = {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
+                           Key::Num6, Key::Num7, Key::Num8, Key::Num9, Key::Num0};
+constexpr Key kFunctions[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,  Key::F6,
+                              Key::F7, Key::F8, Key::F9, Key::F10, Key::F11, Key::F12};
+constexpr KeyRun kKeyRuns[] = {
+    {SDL_SCANCODE_A, kLetters, 26},
+    {SDL_SCANCODE_1, kDigits, 10},
+    {SDL_SCANCODE_F1, kFunctions, 12},
 };
 
 struct AxisBinding {
@@ -52,7 +93,16 @@ constexpr ButtonBinding kButtons[] = {
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, engine::GamepadButton::RightShoulder},
     {SDL_CONTROLLER_BUTTON_START, engine::GamepadButton::Start},
     {SDL_CONTROLLER_BUTTON_BACK, engine::GamepadButton::Back},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::GamepadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::GamepadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::GamepadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::GamepadButton::DpadRight},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, engine::GamepadButton::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, engine::GamepadButton::RightStick},
+    {SDL_CONTROLLER_BUTTON_GUIDE, engine::GamepadButton::Guide},
 };
+// A stick or trigger pushed this far counts as the player using the pad.
+constexpr float kPadUse = 0.5f;
 
 constexpr float kDeadZone = 0.12f;
 constexpr float kKeyTiltRate = 3.0f;  // full tilt from the keys in a third of a second
@@ -77,6 +127,13 @@ bool InputTranslator::MapKey(SDL_Scancode code, Key& key) {
   for (const KeyBinding& b : kKeys) {
     if (b.code == code) {
       key = b.key;
+      return true;
+    }
+  }
+  for (const KeyRun& run : kKeyRuns) {
+    const int i = code - run.first;
+    if (i >= 0 && i < run.count) {
+      key = run.keys[i];
       return true;
     }
   }
@@ -154,10 +211,37 @@ int InputTranslator::FingerId(SDL_FingerID sdl, bool allocate) {
 
 void InputTranslator::OpenController(int deviceIndex, engine::InputState& in) {
   if (!SDL_IsGameController(deviceIndex)) return;
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (std::any_of(controllers_.begin(), controllers_.end(),
+                  [&](SDL_GameController* c) { return InstanceOf(c) == id; }))
+    return;  // announced twice (at start and by its event)
   if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) {
     controllers_.push_back(c);
     in.gamepadConnected = true;
+    in.gamepadPlugged = true;
+    in.gamepadCanRumble = SDL_GameControllerHasRumble(controllers_.front()) == SDL_TRUE;
   }
+}
+
+void InputTranslator::OpenPresent(engine::InputState& in) {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i, in);
+}
+
+SDL_JoystickID InputTranslator::InstanceOf(SDL_GameController* c) {
+  return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+}
+
+bool InputTranslator::Drives(SDL_JoystickID id) const {
+  return !controllers_.empty() && InstanceOf(controllers_.front()) == id;
+}
+
+void InputTranslator::PlayRumble(engine::InputState& in) {
+  if (in.rumbleSeconds > 0.0f && !controllers_.empty()) {
+    const auto strength = static_cast<Uint16>(std::clamp(in.rumbleStrength, 0.0f, 1.0f) * 65535);
+    SDL_GameControllerRumble(controllers_.front(), strength, strength,
+                             static_cast<Uint32>(in.rumbleSeconds * 1000));
+  }
+  in.rumbleStrength = in.rumbleSeconds = 0.0f;
 }
 
 void InputTranslator::Handle(const SDL_Event& ev, engine::InputState& in) {
@@ -176,6 +260,7 @@ void InputTranslator::Handle(const SDL_Event& ev, engine::InputState& in) {
       if (ev.button.button != SDL_BUTTON_LEFT) break;
       if (down) {
         in.mouseDown = true;
+        in.lastDevice = engine::Device::Pointer;
         Down(in, kMouseFinger, in.mousePosition);
       } else {
         Up(in, kMouseFinger, in.mousePosition, false);
@@ -186,6 +271,7 @@ void InputTranslator::Handle(const SDL_Event& ev, engine::InputState& in) {
       in.mouseWheel += ev.wheel.preciseY;
       break;
     case SDL_FINGERDOWN:
+      in.lastDevice = engine::Device::Pointer;
       Down(in, FingerId(ev.tfinger.fingerId, true), FromNormalized(ev.tfinger.x, ev.tfinger.y));
       break;
     case SDL_FINGERMOTION:
@@ -205,38 +291,52 @@ void InputTranslator::Handle(const SDL_Event& ev, engine::InputState& in) {
       const bool down = ev.type == SDL_KEYDOWN;
       if (down && !ev.key.repeat) in.keysDown[Index(k)] = true;
       in.keys[Index(k)] = down;
+      if (down) in.lastDevice = engine::Device::Keyboard;
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
       OpenController(ev.cdevice.which, in);
       break;
-    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      // Only the driving pad's going matters to the game; another one takes over.
+      const bool wasDriving = Drives(ev.cdevice.which);
       std::erase_if(controllers_, [&](SDL_GameController* c) {
-        const bool gone =
-            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == ev.cdevice.which;
+        const bool gone = InstanceOf(c) == ev.cdevice.which;
         if (gone) SDL_GameControllerClose(c);
         return gone;
       });
+      if (!wasDriving) break;
       in.gamepadConnected = !controllers_.empty();
-      if (!in.gamepadConnected) {
-        in.axes.fill(0.0f);
-        in.buttons.fill(false);
-      }
+      in.gamepadUnplugged = true;
+      in.gamepadCanRumble =
+          in.gamepadConnected && SDL_GameControllerHasRumble(controllers_.front()) == SDL_TRUE;
+      in.axes.fill(0.0f);
+      in.buttons.fill(false);
       break;
+    }
     case SDL_CONTROLLERAXISMOTION:
+      if (!Drives(ev.caxis.which)) break;
       for (const AxisBinding& a : kAxes) {
         if (a.sdl != ev.caxis.axis) continue;
         float v = a.sign * std::max(ev.caxis.value / 32767.0f, -1.0f);
         if (std::abs(v) < kDeadZone) v = 0.0f;
         in.axes[static_cast<int>(a.axis)] = v;
+        if (std::abs(v) >= kPadUse) in.lastDevice = engine::Device::Gamepad;
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      for (const ButtonBinding& b : kButtons)
-        if (b.sdl == ev.cbutton.button)
-          in.buttons[static_cast<int>(b.button)] = ev.type == SDL_CONTROLLERBUTTONDOWN;
+    case SDL_CONTROLLERBUTTONUP: {
+      if (!Drives(ev.cbutton.which)) break;
+      const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      for (const ButtonBinding& b : kButtons) {
+        if (b.sdl != ev.cbutton.button) continue;
+        const int i = static_cast<int>(b.button);
+        if (down && !in.buttons[i]) in.buttonsDown[i] = true;
+        in.buttons[i] = down;
+      }
+      if (down) in.lastDevice = engine::Device::Gamepad;
       break;
+    }
     default:
       break;
   }

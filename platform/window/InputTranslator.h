@@ -13,7 +13,8 @@ namespace window {
 // once. Positions are drawable pixels from the bottom left. A touch that goes
 // down and up between two frames still shows as Began in one frame and Ended in
 // the next. The tilt comes from the gamepad's left stick, the steering keys, or
-// a right-button drag of the mouse.
+// a right-button drag of the mouse. Of several pads, the first plugged in
+// drives; when it goes, the next one takes over.
 class InputTranslator {
  public:
   static constexpr int kMouseFinger = 0;
@@ -30,6 +31,10 @@ class InputTranslator {
   // the next events are read against.
   void SetScreen(int pixelWidth, int pixelHeight, float pixelScale);
   static bool MapKey(SDL_Scancode code, engine::Key& key);
+  // Plays the rumble the game asked of the driving pad, and clears the ask.
+  void PlayRumble(engine::InputState& in);
+  // Opens the pads that were plugged in before the translator was made.
+  void OpenPresent(engine::InputState& in);
 
  private:
   engine::Vec2 FromWindow(float x, float y) const;
@@ -39,6 +44,9 @@ class InputTranslator {
   void Up(engine::InputState& in, int finger, engine::Vec2 p, bool canceled);
   int FingerId(SDL_FingerID sdl, bool allocate);
   void OpenController(int deviceIndex, engine::InputState& in);
+  static SDL_JoystickID InstanceOf(SDL_GameController* c);
+  // Whether that pad is the one that drives: the first plugged in of those open.
+  bool Drives(SDL_JoystickID id) const;
 
   struct Deferred {
     int finger;

@@ -5,9 +5,11 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "platform/window/Palette.h"
 #include "platform/window/ShapeIcons.h"
 #include "platform/window/TextLayout.h"
 #include "platform/window/WidgetPainter.h"
@@ -48,6 +50,8 @@ void UiDrawer::Draw(ImDrawList& dl, const engine::Engine& e, const PointerDispat
   pointers_ = &pointers;
   width_ = width;
   height_ = height;
+  const ui::Navigator* nav = ui::Navigator::Of(e);
+  focused_ = nav ? nav->focused() : nullptr;
   for (ui::Canvas* c : RootCanvasesInDrawOrder(e)) {
     scale_ = c->ScaleFactor(width, height);
     Visit(dl, c->gameObject(), {{0.0f, 0.0f}, engine::Vec2(width, height) / scale_}, true, {});
@@ -79,6 +83,33 @@ void UiDrawer::Visit(ImDrawList& dl, engine::GameObject& g, const ui::Rect& pare
   }
   for (engine::Transform* child : g.transform().children())
     Visit(dl, child->gameObject(), r, false, state);
+  if (&g == focused_) DrawFocus(dl, g, min, max);
+}
+
+void UiDrawer::DrawFocus(ImDrawList& dl, const engine::GameObject& g, ImVec2 min, ImVec2 max) {
+  // A bright double ring a little outside the control, plain on any backdrop.
+  const float out = 6.0f * scale_;
+  const ImVec2 a(min.x - out, min.y - out), b(max.x + out, max.y + out);
+  const float rounding = WidgetPainter::ButtonRounding(a, b, scale_);
+  dl.AddRect(a, b, WidgetPainter::ToU32({0.0f, 0.0f, 0.0f, 0.55f}), rounding, 0, 9.0f * scale_);
+  dl.AddRect(a, b, WidgetPainter::ToU32(palette::kGold), rounding, 0, 5.0f * scale_);
+  const ui::Button* button = g.GetComponent<ui::Button>();
+  if (!button || button->interactable || button->lockedReason.empty()) return;
+  // A locked control says why, on a dark tag under it.
+  TextBlock block;
+  block.text = button->lockedReason;
+  block.pixelSize = 24.0f * scale_;
+  block.bold = true;
+  block.color = WidgetPainter::ToU32(palette::kText);
+  block.alignment = ui::TextAnchor::MiddleCenter;
+  const float w = std::max(b.x - a.x, 360.0f * scale_), h = 44.0f * scale_;
+  const float cx = (a.x + b.x) * 0.5f;
+  float top = b.y + 6.0f * scale_;
+  if (top + h > height_) top = a.y - 6.0f * scale_ - h;  // no room below: above it
+  ImVec2 t0(std::clamp(cx - w * 0.5f, 0.0f, std::max(0.0f, width_ - w)), top);
+  ImVec2 t1(t0.x + w, top + h);
+  dl.AddRectFilled(t0, t1, WidgetPainter::ToU32({0.05f, 0.07f, 0.11f, 0.92f}), 10.0f * scale_);
+  TextLayout::Draw(dl, fonts_, block, t0, t1);
 }
 
 void UiDrawer::DrawImage(ImDrawList& dl, const ui::Image& image, ImVec2 min, ImVec2 max,

@@ -42,6 +42,8 @@ class UiDrawer {
                 const Inherited& state);
   void DrawSlider(ImDrawList& dl, const ui::Slider& slider, ImVec2 min, ImVec2 max,
                   const Inherited& state);
+  // The ring round the control with the keys' and the pad's focus.
+  void DrawFocus(ImDrawList& dl, const engine::GameObject& g, ImVec2 min, ImVec2 max);
   // Reference units (bottom-left origin) to ImGui pixels (top-left origin).
   void ToScreen(const ui::Rect& r, ImVec2& min, ImVec2& max) const;
 
@@ -49,6 +51,7 @@ class UiDrawer {
   const RoundedShapes& shapes_;
   TextureCache& textures_;
   const PointerDispatcher* pointers_ = nullptr;
+  const engine::GameObject* focused_ = nullptr;
   float scale_ = 1.0f;
   int width_ = 0, height_ = 0;
   int widgets_ = 0;

@@ -156,6 +156,7 @@ void MakeScreen(engine::Engine& e, engine::GameObject* canvas, const CargoFamily
   ui::Button* next = Face(e, "CargoNextButton", screen, palette::kAction, "DRIVE", 44,
                           "chevron-right", kit::kBottomRight, {-kMargin, kMargin}, {320, 104});
   next->AddListener(gm, "ClickNext");
+  next->role = ui::ButtonRole::Main;
   gm.*f.nextButton = next;
 }
 

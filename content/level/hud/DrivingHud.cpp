@@ -157,6 +157,7 @@ DrivingControls MakeDrivingControls(engine::Engine& e, engine::GameObject* panel
                             {kMargin, -20}, kRound);
   pause->AddListener(ui, "OnPauseClick");
   pause->AddListener(gm, "Pause");
+  pause->role = ui::ButtonRole::Pause;
 
   c.cameraButton = &Round(e, "CameraButton", panel, palette::kSecondary, "camera", kit::kTopRight,
                           {-kMargin, -108}, kRound)
@@ -196,6 +197,8 @@ DrivingControls MakeDrivingControls(engine::Engine& e, engine::GameObject* panel
             {-kMargin - (kGasSize.x - kRound) / 2, kMargin + kGasSize.y + 24}, kRound);
   gear->AddListener(switches, "ToggleGear");
   switches.gearText = kit::Caption(e, "Gear", &gear->gameObject(), "D", 40);
+  // The arrows and Enter drive the truck here; the focus never rests on the controls.
+  for (ui::Button* b : panel->GetComponentsInChildren<ui::Button>(true)) b->focusable = false;
   return c;
 }
 

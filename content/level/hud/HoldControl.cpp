@@ -19,6 +19,16 @@ constexpr void (*kPress[HoldControl::kControls])(VC&, int) = {
     [](VC& c, int down) { c.PressHandBrake(down); },
 };
 
+// Whether the truck is given the control's input by any device, in Control order.
+constexpr float kShownFrom = 0.05f;
+constexpr bool (*kDriven[HoldControl::kControls])(const vehicle::DriveCommand&) = {
+    [](const vehicle::DriveCommand& c) { return c.throttle > kShownFrom; },
+    [](const vehicle::DriveCommand& c) { return c.brake > kShownFrom; },
+    [](const vehicle::DriveCommand& c) { return c.steer < -kShownFrom; },
+    [](const vehicle::DriveCommand& c) { return c.steer > kShownFrom; },
+    [](const vehicle::DriveCommand& c) { return c.handBrake; },
+};
+
 }  // namespace
 
 void HoldControl::Awake() {
@@ -59,17 +69,21 @@ void HoldControl::Update() {
   if (down != held_ || heldTruck_.get() != truck) Apply(truck, down);
   held_ = down;
   heldTruck_ = truck;
+  // It looks pressed while the truck is given its input, by a finger or any other device.
+  const auto* controller = truck ? truck->GetComponent<vehicle::VehicleController>() : nullptr;
+  shownPressed = down || (controller && kDriven[control](controller->command()));
   if (auto* image = gameObject().GetComponent<ui::Image>()) {
-    image->color = down ? render::Color{rest_.r * (1 - kHeldShade), rest_.g * (1 - kHeldShade),
-                                        rest_.b * (1 - kHeldShade), rest_.a}
-                        : rest_;
+    image->color = shownPressed
+                       ? render::Color{rest_.r * (1 - kHeldShade), rest_.g * (1 - kHeldShade),
+                                       rest_.b * (1 - kHeldShade), rest_.a}
+                       : rest_;
   }
 }
 
 void HoldControl::OnDisable() {
   // A control hidden while held (a panel, a steering-mode change) lets go.
   if (held_) Apply(heldTruck_.get(), false);
-  held_ = false;
+  held_ = shownPressed = false;
   if (auto* image = gameObject().GetComponent<ui::Image>()) image->color = rest_;
 }
 

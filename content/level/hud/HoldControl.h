@@ -8,7 +8,7 @@ namespace content::level::hud {
 // An on-screen control held down by a finger: a pedal, a steering arrow or the hand brake. While
 // a touch that the UI's hit test gives to this control is down, the active truck's controller
 // holds the control's input; a panel shown over it takes the touch instead. Its image darkens
-// while it is held.
+// while it is held, and while any other device gives the truck the same input.
 class HoldControl : public engine::Component {
   ENGINE_COMPONENT(HoldControl)
  public:
@@ -16,7 +16,9 @@ class HoldControl : public engine::Component {
 
   engine::Ref<game::gamemanag> manager;  // its Car is the truck driven
   int control = Gas;
-  ENGINE_FIELDS(manager, control)
+  // Drawn pressed: held, or the truck is given this input by the keys, the pad or tilt.
+  bool shownPressed = false;
+  ENGINE_FIELDS(manager, control, shownPressed)
 
   bool held() const { return held_; }
 

@@ -43,9 +43,11 @@ PausePanel MakePausePanel(engine::Engine& e, engine::GameObject* canvas, game::g
   p.panel = kit::Object(e, "PausePanel", canvas, false);
   engine::GameObject* card = Dialog(e, p.panel, kBigCard, -10);
   Ribbon(e, card, "PAUSED", palette::kSecondary, "pause");
-  Face(e, "ResumeButton", card, palette::kGood, "RESUME", 40, "play", kit::kTop, {0, -66},
-       {600, 100})
-      ->AddListener(ui, "OnResumeClick");
+  ui::Button* resume = Face(e, "ResumeButton", card, palette::kGood, "RESUME", 40, "play",
+                            kit::kTop, {0, -66}, {600, 100});
+  resume->AddListener(ui, "OnResumeClick");
+  // Escape and Start resume, as they paused; the focus starts here too.
+  resume->role = ui::ButtonRole::Back;
   struct Row {
     const char* name;
     const char* caption;
@@ -95,9 +97,10 @@ engine::GameObject* MakeFailPanel(engine::Engine& e, engine::GameObject* canvas,
   Face(e, "FailGarageButton", card, palette::kSecondary, "GARAGE", kCardFont, "truck", kit::kBottom,
        {0, kInset}, kCardButton)
       ->AddListener(gm, "BackToGArage");
-  Face(e, "FailReplayButton", card, palette::kAction, "RETRY", kCardFont, "restart",
-       kit::kBottomRight, {-kInset, kInset}, kCardButton)
-      ->AddListener(ui, "onrply");
+  ui::Button* retry = Face(e, "FailReplayButton", card, palette::kAction, "RETRY", kCardFont,
+                           "restart", kit::kBottomRight, {-kInset, kInset}, kCardButton);
+  retry->AddListener(ui, "onrply");
+  retry->role = ui::ButtonRole::Main;
   return panel;
 }
 
@@ -113,10 +116,12 @@ engine::GameObject* MakeRevivePanel(engine::Engine& e, engine::GameObject* canva
   ui::Button* decline = Face(e, "ReviveDeclineButton", card, palette::kSecondary, "NO THANKS", 26,
                              "", kit::kBottomLeft, {kInset, kInset}, {240, 92});
   decline->AddListener(*reward, "LvlFailed");
+  decline->role = ui::ButtonRole::Back;
   kit::BindPanelSwitch(*decline, *panel, false);
-  Face(e, "ReviveAcceptButton", card, palette::kGood, "REVIVE", 36, "video", kit::kBottomRight,
-       {-kInset, kInset}, {330, 100})
-      ->AddListener(*reward, "ShowRewardedAd1");
+  ui::Button* accept = Face(e, "ReviveAcceptButton", card, palette::kGood, "REVIVE", 36, "video",
+                            kit::kBottomRight, {-kInset, kInset}, {330, 100});
+  accept->AddListener(*reward, "ShowRewardedAd1");
+  accept->role = ui::ButtonRole::Main;
   return panel;
 }
 
@@ -141,6 +146,7 @@ engine::GameObject* MakeRefuelledPanel(engine::Engine& e, engine::GameObject* ca
   ui::Button* drive = Face(e, "DriveOnButton", card, palette::kAction, "DRIVE ON", 40,
                            "chevron-right", kit::kBottom, {0, kInset}, {380, 100});
   kit::BindPanelSwitch(*drive, controls, true);
+  drive->role = ui::ButtonRole::Main;
   kit::BindPanelSwitch(*drive, *panel, false);
   return panel;
 }
@@ -155,6 +161,7 @@ engine::GameObject* MakeDeliveredImage(engine::Engine& e, engine::GameObject* ca
   ui::Button* claim = Face(e, "LevelCompleteButton", card, palette::kGood, "COLLECT REWARD", 34,
                            "coin", kit::kBottom, {0, kInset}, {460, 100});
   claim->AddListener(gm, "lvlCompBtn");
+  claim->role = ui::ButtonRole::Main;
   kit::BindPanelSwitch(*claim, *image, false);
   return image;
 }
@@ -185,9 +192,10 @@ engine::GameObject* MakeCompletePanel(engine::Engine& e, engine::GameObject* can
   Face(e, "CompleteReplayButton", card, palette::kSecondary, "REPLAY", kCardFont, "restart",
        kit::kBottomLeft, {kInset + 200, kInset}, {180, 96})
       ->AddListener(ui, "OnLevelCompleteReplay");
-  Face(e, "NextButton", card, palette::kAction, "NEXT", 40, "chevron-right", kit::kBottomRight,
-       {-kInset, kInset}, {250, 96})
-      ->AddListener(ui, "onNextBtnClick");
+  ui::Button* next = Face(e, "NextButton", card, palette::kAction, "NEXT", 40, "chevron-right",
+                          kit::kBottomRight, {-kInset, kInset}, {250, 96});
+  next->AddListener(ui, "onNextBtnClick");
+  next->role = ui::ButtonRole::Main;
   return panel;
 }
 
@@ -203,6 +211,7 @@ engine::GameObject* MakeLessCashPanel(engine::Engine& e, engine::GameObject* can
       ->AddListener(coins, "ShowRewardedAd1");
   ui::Button* ok = Face(e, "LessCashOkButton", card, palette::kGood, "OK", 36, "",
                         kit::kBottomRight, {-kInset - 4, kInset}, {270, 92});
+  ok->role = ui::ButtonRole::Back;
   kit::BindPanelSwitch(*ok, *panel, false);
   return panel;
 }

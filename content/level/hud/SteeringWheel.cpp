@@ -22,6 +22,8 @@ constexpr float kSpokeAngles[SteeringWheel::kSpokes] = {0.0f, 180.0f, 270.0f};
 constexpr float kHubRadius = 0.13f, kRimRadius = 0.36f, kMarkerRadius = 0.43f;
 // A finger this close to the centre has no clear angle; it holds the wheel without turning it.
 constexpr float kDeadCentre = 0.12f;
+// Degrees a second the drawn wheel turns towards the steering of the keys or the pad.
+constexpr float kShownRate = 720.0f;
 
 vehicle::VehicleController& ControllerOf(engine::GameObject& truck) {
   auto* c = truck.GetComponent<vehicle::VehicleController>();
@@ -87,7 +89,15 @@ void SteeringWheel::Update() {
       ControllerOf(*truck).DragSteeringWheel(turned_);
     }
   }
-  Place(truck ? ControllerOf(*truck).input().wheelAngle() : 0.0f);
+  // The wheel shows the steering the truck is given, whichever device gives it:
+  // the finger's angle while held, else the command eased to its turn.
+  const float target =
+      held()  ? turned_
+      : truck ? ControllerOf(*truck).command().steer * vehicle::DriveInput::kWheelFullLock
+              : 0.0f;
+  const float step = kShownRate * static_cast<float>(e.deltaTime());
+  shownAngle = held() ? target : shownAngle + std::clamp(target - shownAngle, -step, step);
+  Place(shownAngle);
 }
 
 void SteeringWheel::Place(float wheelDegrees) {

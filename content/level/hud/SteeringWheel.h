@@ -9,7 +9,8 @@ namespace content::level::hud {
 // The on-screen steering wheel: a finger that goes down on it turns it by dragging around its
 // centre, as a real wheel turns, and the active truck's controller steers by the angle; let go,
 // the controller springs it back. The rim's marker and the spokes, drawn as rows of dots, turn
-// with the controller's wheel angle. The object is pinned at a fixed side (UiRect::Pin).
+// with the steering the truck is given, by the wheel, the keys, the pad or tilt. The object is
+// pinned at a fixed side (UiRect::Pin).
 class SteeringWheel : public engine::Component {
   ENGINE_COMPONENT(SteeringWheel)
  public:
@@ -20,7 +21,8 @@ class SteeringWheel : public engine::Component {
   // The spokes' dots, spoke by spoke from the hub outwards, kDotsPerSpoke each.
   std::vector<engine::Ref<engine::GameObject>> spokes;
   engine::Ref<engine::GameObject> marker;  // the grip mark at the top of the rim
-  ENGINE_FIELDS(manager, spokes, marker)
+  float shownAngle = 0;                    // the wheel degrees drawn, right positive
+  ENGINE_FIELDS(manager, spokes, marker, shownAngle)
 
   bool held() const { return finger_ >= 0; }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "platform/window/InputTranslator.h"
+#include "platform/window/VirtualPad.h"
 #include "support/Recorder.h"
 
 using engine::Key;
@@ -160,6 +161,65 @@ TEST_F(InputTranslatorTest, AMouseTouchOverAWidgetIsOverAControl) {
   EXPECT_TRUE(ui::IsPointerOverControl(h.engine, window::InputTranslator::kMouseFinger));
   t.Handle(Mouse(SDL_MOUSEMOTION, 300, 100), input);
   EXPECT_FALSE(ui::IsPointerOverControl(h.engine, window::InputTranslator::kMouseFinger));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputTranslatorKeys, EveryKeyTheGameReadsIsReachedBySdlsNameForIt) {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    const auto k = static_cast<Key>(i);
+    SCOPED_TRACE(engine::KeyName(k));
+    const SDL_Scancode code = SDL_GetScancodeFromName(engine::KeyName(k));
+    ASSERT_NE(code, SDL_SCANCODE_UNKNOWN);
+    Key mapped = Key::Count;
+    ASSERT_TRUE(window::InputTranslator::MapKey(code, mapped));
+    EXPECT_EQ(mapped, k);
+  }
+}
+
+// Two virtual pads made through SDL's own game controller API.
+class InputTranslatorPads : public testing::Test {
+ protected:
+  engine::InputState in;
+  window::InputTranslator t;
+  window::VirtualPad first, second;
+  void Feed(window::VirtualPad& pad) {
+    for (const SDL_Event& e : pad.TakeEvents()) t.Handle(e, in);
+  }
+};
+
+TEST_F(InputTranslatorPads, TheFirstPadPluggedInDrivesAndTheNextTakesOverWhenItGoes) {
+  first.Plug();
+  Feed(first);
+  EXPECT_TRUE(in.gamepadConnected);
+  EXPECT_TRUE(in.gamepadPlugged);
+  EXPECT_TRUE(in.gamepadCanRumble);
+  second.Plug();
+  Feed(second);
+  second.SetButton("a", true);
+  Feed(second);
+  EXPECT_FALSE(in.buttons[static_cast<int>(engine::GamepadButton::A)]) << "the second pad drove";
+  first.SetButton("a", true);
+  first.SetButton("a", false);
+  Feed(first);
+  EXPECT_TRUE(in.buttonsDown[static_cast<int>(engine::GamepadButton::A)]) << "a tap is a press";
+  EXPECT_FALSE(in.buttons[static_cast<int>(engine::GamepadButton::A)]);
+  EXPECT_EQ(in.lastDevice, engine::Device::Gamepad);
+  in.EndFrame();
+  first.Unplug();
+  Feed(first);
+  EXPECT_TRUE(in.gamepadUnplugged);
+  EXPECT_TRUE(in.gamepadConnected) << "the second pad is still there";
+  second.SetAxis("righttrigger", 1.0f);
+  Feed(second);
+  EXPECT_FLOAT_EQ(in.axes[static_cast<int>(engine::GamepadAxis::TriggerRight)], 1.0f);
+  in.rumbleStrength = 0.5f;
+  in.rumbleSeconds = 0.2f;
+  t.PlayRumble(in);
+  EXPECT_EQ(second.rumbles(), 1);
+  EXPECT_NEAR(second.lastRumble(), 0.5f, 0.01f);
 }
 
 }  // namespace
