@@ -125,6 +125,28 @@ TEST_F(ConfigServerTest, BadInputGetsAClearAnswerAndIsNeverStored) {
   EXPECT_EQ(server.RegistrationCount(), 0);
 }
 
+TEST_F(ConfigServerTest, AnswersPagesOfTheOneOriginItIsGiven) {
+  // None by default: a page of any site is refused by its browser.
+  auto res = Client().Get("/game/appdata");
+  ASSERT_TRUE(res);
+  EXPECT_FALSE(res->has_header("Access-Control-Allow-Origin"));
+
+  server.SetCorsOrigin("http://127.0.0.1:8080");
+  server.Start();
+  const httplib::Result answers[] = {Client().Get("/game/appdata"),
+                                     Register("name=a&package_name=b&token_no=c"),
+                                     Client().Get("/game/nothing-here")};
+  for (const httplib::Result& answer : answers) {
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), "http://127.0.0.1:8080");
+  }
+  auto preflight = Client().Options("/game/adddetails");
+  ASSERT_TRUE(preflight);
+  EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Methods"), "GET, POST");
+  EXPECT_EQ(server.RegistrationCount(), 1) << "the preflight stores nothing";
+}
+
 TEST_F(ConfigServerTest, AStoppedServerRefusesAndCanStartAgain) {
   const int port = server.port();
   server.Stop();

@@ -18,6 +18,13 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   o = ServerOptions::Parse({"--db", "r.db", "--appdata", "a.json", "--port", "0"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->bindAddress, "127.0.0.1") << "loopback unless asked";
+  EXPECT_EQ(o->corsOrigin, "") << "no page may read the answers unless asked";
+  for (const char* origin : {"http://127.0.0.1:8080", "https://play.example.org"}) {
+    o = ServerOptions::Parse({"--port", "0", "--appdata", "a", "--db", "d", "--cors-origin", origin},
+                             error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->corsOrigin, origin);
+  }
 }
 
 TEST(ServerOptionsTest, NamesWhatIsWrong) {
@@ -37,6 +44,14 @@ TEST(ServerOptionsTest, NamesWhatIsWrong) {
       {{"--port", "1", "--appdata", "", "--db", "d"}, "--appdata needs a value"},
       {{"--port", "1", "--verbose", "yes"}, "unknown option --verbose"},
       {{"stray"}, "unexpected argument stray"},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--cors-origin", "*"},
+       "--cors-origin wants http://HOST[:PORT] or https://HOST[:PORT], not \"*\""},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--cors-origin", "http://a.org/path"},
+       "--cors-origin wants http://HOST[:PORT] or https://HOST[:PORT], not \"http://a.org/path\""},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--cors-origin", "http://a.org\r\nX: y"},
+       "--cors-origin wants http://HOST[:PORT] or https://HOST[:PORT], not \"http://a.org\r\nX: y\""},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--cors-origin", "ftp://a.org:99999"},
+       "--cors-origin wants http://HOST[:PORT] or https://HOST[:PORT], not \"ftp://a.org:99999\""},
   };
   for (const Case& c : cases) {
     std::string error;

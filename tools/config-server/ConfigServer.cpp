@@ -75,6 +75,16 @@ HttpResponse ConfigServer::Handle(const HttpRequest& request) {
     return res;
   }
   if (request.path == kAddDetails && request.method == "POST") return Register(request);
+  if (request.method == "OPTIONS" && !corsOrigin_.empty() && request.path.rfind("/game/", 0) == 0) {
+    // The game's two requests are simple ones (a GET, a form POST); a preflight
+    // is answered all the same, for browsers that send one.
+    HttpResponse res;
+    res.status = 204;
+    res.headers = {{"Access-Control-Allow-Methods", "GET, POST"},
+                   {"Access-Control-Allow-Headers", "Content-Type"},
+                   {"Access-Control-Max-Age", "600"}};
+    return res;
+  }
   for (const Path& p : kPaths) {
     if (request.path != p.path) continue;
     HttpResponse res = Answer(405, std::string("this path takes ") + p.allowed + " only");
@@ -108,9 +118,18 @@ HttpResponse ConfigServer::Register(const HttpRequest& request) {
 
 int ConfigServer::Start(const std::string& bindAddress, int port) {
   Stop();
+  // With an origin, every answer (refusals too) tells that origin's pages they
+  // may read it; the origin is copied, as the listener's threads read it.
+  auto cors = [origin = corsOrigin_](HttpResponse res) {
+    if (!origin.empty()) {
+      res.headers.emplace_back("Access-Control-Allow-Origin", origin);
+      res.headers.emplace_back("Vary", "Origin");
+    }
+    return res;
+  };
   auto server = std::make_unique<HttpServer>(
-      limits_, [this](const HttpRequest& r) { return Handle(r); },
-      [](int status, const std::string& why) { return Answer(status, why); }, nullptr);
+      limits_, [this, cors](const HttpRequest& r) { return cors(Handle(r)); },
+      [cors](int status, const std::string& why) { return cors(Answer(status, why)); }, nullptr);
   port_ = server->Start(bindAddress, port);
   server_ = std::move(server);
   bindAddress_ = bindAddress;

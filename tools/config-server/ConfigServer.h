@@ -39,6 +39,9 @@ class ConfigServer {
   void SetAppDataStatus(int status);
   // Limits on clients, for the next Start.
   void SetLimits(const HttpLimits& limits) { limits_ = limits; }
+  // Lets pages of this one origin read the answers (CORS), from the next Start on;
+  // empty (the default): no page may.
+  void SetCorsOrigin(std::string origin) { corsOrigin_ = std::move(origin); }
 
   // Listens on bindAddress:port (0: a free port) and returns the port. Throws
   // std::runtime_error saying which address could not be bound.
@@ -64,6 +67,7 @@ class ConfigServer {
   HttpLimits limits_;
   std::unique_ptr<HttpServer> server_;
   std::string bindAddress_;
+  std::string corsOrigin_;
   int port_ = 0;
 };
 

@@ -1,15 +1,47 @@
 #include "tools/config-server/ServerOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace configserver {
+namespace {
+
+// A web origin as browsers send it: a scheme, a host of letters, digits, dots and
+// dashes, and maybe a port; no path, no wildcard, nothing that could end a header.
+bool IsOrigin(const std::string& s) {
+  std::string_view rest = s;
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (rest.substr(0, scheme.size()) == scheme) {
+      rest.remove_prefix(scheme.size());
+      const std::size_t colon = rest.find(':');
+      const std::string_view host = rest.substr(0, colon);
+      const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+      });
+      if (!hostOk) return false;
+      if (colon == std::string_view::npos) return true;
+      const std::string_view port = rest.substr(colon + 1);
+      int n = 0;
+      auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
+      return ec == std::errc() && end == port.data() + port.size() && n > 0 && n <= 65535;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 const char* ServerOptions::Usage() {
   return "usage: trelvane-config-server --port N --appdata FILE --db FILE [--bind ADDR]\n"
+         "                             [--cors-origin ORIGIN]\n"
          "  --port N        TCP port to listen on, 0 to 65535 (0 takes a free one)\n"
          "  --appdata FILE  the JSON answered to GET /game/appdata\n"
          "  --db FILE       SQLite database of the registrations (created if missing)\n"
-         "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n";
+         "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n"
+         "  --cors-origin ORIGIN  the web origin whose pages may read the answers\n"
+         "                  (http://HOST[:PORT] or https://HOST[:PORT]; default none)\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args,
@@ -21,7 +53,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
   };
   static const Text kTexts[] = {{"--appdata", &ServerOptions::appdataFile},
                                 {"--db", &ServerOptions::dbFile},
-                                {"--bind", &ServerOptions::bindAddress}};
+                                {"--bind", &ServerOptions::bindAddress},
+                                {"--cors-origin", &ServerOptions::corsOrigin}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) {
@@ -60,6 +93,11 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
                                                 : nullptr;
   if (missing) {
     error = std::string(missing) + " is required";
+    return std::nullopt;
+  }
+  if (!o.corsOrigin.empty() && !IsOrigin(o.corsOrigin)) {
+    error = "--cors-origin wants http://HOST[:PORT] or https://HOST[:PORT], not \"" +
+            o.corsOrigin + "\"";
     return std::nullopt;
   }
   return o;

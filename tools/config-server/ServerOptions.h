@@ -1,6 +1,6 @@
 #pragma once
 // The command line of trelvane-config-server:
-//   --port N --appdata FILE --db FILE [--bind ADDR]
+//   --port N --appdata FILE --db FILE [--bind ADDR] [--cors-origin ORIGIN]
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +12,9 @@ struct ServerOptions {
   std::string appdataFile;
   std::string dbFile;
   std::string bindAddress = "127.0.0.1";
+  // The one web origin ("http://127.0.0.1:8080") whose pages may read the answers;
+  // empty: none (the desktop game needs no CORS).
+  std::string corsOrigin;
 
   // nullopt with error saying which option is wrong and how.
   static std::optional<ServerOptions> Parse(const std::vector<std::string>& args,

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   try {
     configserver::ConfigServer server(options->dbFile);
     server.LoadAppDataFile(options->appdataFile);
+    server.SetCorsOrigin(options->corsOrigin);
     server.Start(options->bindAddress, options->port);
     std::printf("trelvane-config-server listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);
