@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/driver/WordSplitter.h"
 #include "platform/engine/Names.h"
@@ -33,9 +35,16 @@ bool ParseNumber(std::string_view text, double& out) {
         (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
     if (!ok) return false;
   }
+#if __cpp_lib_to_chars >= 201611L
   auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::general);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+#else  // a library without floating-point from_chars (emscripten's); the C locale reads it alike
+  const std::string copy(text);
+  char* end = nullptr;
+  out = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(out);
+#endif
 }
 
 std::string FormatNumber(double v) {

@@ -3,6 +3,9 @@
 // (links 3 to 6). Self holds the class-wide Instance; PicksAdx: one of Adxvdo1
 // to Adxvdo5 per request, else AdmobVideoId1 always.
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "game/ads/AdChain.h"
@@ -60,7 +63,20 @@ class AdmobRewarded : public engine::Component, public AdSlot {
   // Only a log line: the game grants its rewards before it calls the chain.
   void HandleUserEarnedReward(ads::admob::Reward reward) {
     char amount[32];
+#if __cpp_lib_to_chars >= 201611L
     const auto end = std::to_chars(amount, amount + sizeof amount, reward.Amount).ptr;
+#else  // a library without floating-point to_chars (emscripten's): as many digits as it takes
+    char* end = amount + std::snprintf(amount, sizeof amount, "%.17g", reward.Amount);
+    for (int digits = 1; digits < 17; ++digits) {
+      char shorter[32];
+      const int n = std::snprintf(shorter, sizeof shorter, "%.*g", digits, reward.Amount);
+      if (std::strtod(shorter, nullptr) == reward.Amount) {
+        std::memcpy(amount, shorter, static_cast<std::size_t>(n));
+        end = amount + n;
+        break;
+      }
+    }
+#endif
     engine::Log::Info("HandleRewardedAdRewarded event received for " + std::string(amount, end) +
                       " " + reward.Type);
   }

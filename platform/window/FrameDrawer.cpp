@@ -13,6 +13,12 @@
 namespace window {
 namespace {
 
+#ifdef TRELVANE_GLES
+constexpr char kImGuiGlsl[] = "#version 300 es";
+#else
+constexpr char kImGuiGlsl[] = "#version 330 core";
+#endif
+
 ImVec4 V(const render::Color& c, float a = -1) {
   return {c.r, c.g, c.b, a < 0 ? c.a : a};
 }
@@ -51,7 +57,7 @@ FrameDrawer::FrameDrawer(std::unique_ptr<UiAtlas> atlas)
   if (fonts.fallback()) std::cerr << "trelvane: " << fonts.problem() << "\n";
   io.FontDefault = fonts.Pick(15.0f, false);
   Style();
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplOpenGL3_Init(kImGuiGlsl)) {
     ImGui::DestroyContext(context_);
     throw WindowError("the UI layer cannot start on this OpenGL context");
   }

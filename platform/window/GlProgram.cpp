@@ -9,9 +9,15 @@
 namespace window {
 namespace {
 
-// Desktop GLSL 3.30 for sources that keep to GLES 3.0; a GLES port swaps this
-// line for "#version 300 es" and a default precision.
+// Desktop GLSL 3.30 for sources that keep to GLES 3.0; a GLES build (the web's)
+// swaps this line for "#version 300 es" and default precisions.
+#ifdef TRELVANE_GLES
+constexpr std::string_view kShaderHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2DArray;\n";
+#else
 constexpr std::string_view kShaderHeader = "#version 330 core\n";
+#endif
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;

@@ -8,7 +8,11 @@ UiAtlas::~UiAtlas() {
 
 std::unique_ptr<UiAtlas> UiAtlas::StartBaking() {
   std::unique_ptr<UiAtlas> a(new UiAtlas);
+#ifdef __EMSCRIPTEN__  // no threads in the page: the bake runs when the atlas is first asked for
+  a->baking_ = std::async(std::launch::deferred, &UiAtlas::Bake, a.get());
+#else
   a->baking_ = std::async(std::launch::async, &UiAtlas::Bake, a.get());
+#endif
   return a;
 }
 
