@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "tests/tools/RawSocket.h"
-#include "tools/config-server/RegistrationStore.h"
+#include "tools/config-server/SqliteRegistrationStore.h"
 
 extern char** environ;
 
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   StopServer();
   long stored = 0;
   {
-    configserver::RegistrationStore store(server.db.string());
+    configserver::SqliteRegistrationStore store(server.db.string());
     stored = store.Count();
   }
   std::printf("registrations acknowledged %ld, stored %ld, lost %ld; failed requests %ld\n",

@@ -43,6 +43,7 @@ class Program {
     if (out_) fclose(out_);
   }
   bool started() const { return pid_ > 0 && out_; }
+  pid_t pid() const { return pid_; }
   // One line of its output, without the newline; empty at the end.
   std::string ReadLine() {
     char line[512];

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/tools/ChildProgram.h"
-#include "tools/config-server/RegistrationStore.h"
+#include "tests/tools/RawSocket.h"
+#include "tools/config-server/SqliteRegistrationStore.h"
 
 namespace {
 
@@ -57,10 +59,44 @@ TEST_F(ConfigServerProgramTest, ServesAndStoresUntilTerminated) {
 
   EXPECT_EQ(p.Stop(SIGTERM), 0);
   EXPECT_EQ(p.ReadLine(), "trelvane-config-server stopped (1 registrations stored)");
-  configserver::RegistrationStore store(db.string());
+  configserver::SqliteRegistrationStore store(db.string());
   auto rows = store.All();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].tokenNo, "t1");
+}
+
+TEST_F(ConfigServerProgramTest, SigtermFinishesTheRequestUnderWayAndExitsZero) {
+  using namespace std::chrono_literals;
+  const fs::path db = dir_ / "registrations.db";
+  tools_testing::Program p(
+      {program_.string(), "--port", "0", "--appdata", appdata_.string(), "--db", db.string()});
+  ASSERT_TRUE(p.started());
+  const int port = tools_testing::ListeningPort(p.ReadLine());
+  ASSERT_GT(port, 0);
+  const std::string body = "name=Game&package_name=org.x&token_no=in-flight";
+  tools_testing::RawSocket busy(port);
+  ASSERT_TRUE(busy.Send(
+      "POST /game/adddetails HTTP/1.1\r\nHost: x\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 10)));
+  tools_testing::RawSocket idle(port);
+  ASSERT_TRUE(idle.valid());
+  std::this_thread::sleep_for(100ms);
+
+  const auto signalled = std::chrono::steady_clock::now();
+  kill(p.pid(), SIGTERM);
+  // The idle connection is closed, and nobody new gets in...
+  idle.ReadUntilClosed(2s);
+  EXPECT_TRUE(idle.closedByPeer());
+  EXPECT_FALSE(tools_testing::RawSocket(port).valid());
+  // ...while the request under way is answered, and it is the last on its connection.
+  ASSERT_TRUE(busy.Send(body.substr(10)));
+  const std::string answer = busy.ReadUntilClosed(4s);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+  EXPECT_EQ(p.Wait(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, 5s);
+  EXPECT_EQ(p.ReadLine(), "trelvane-config-server stopped (1 registrations stored)");
 }
 
 TEST_F(ConfigServerProgramTest, RefusesABadCommandLineWithUsage) {

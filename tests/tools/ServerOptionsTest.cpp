@@ -13,7 +13,7 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->port, 8642);
   EXPECT_EQ(o->appdataFile, "a.json");
-  EXPECT_EQ(o->dbFile, "r.db");
+  EXPECT_EQ(o->store, "sqlite:r.db");
   EXPECT_EQ(o->bindAddress, "0.0.0.0");
   o = ServerOptions::Parse({"--db", "r.db", "--appdata", "a.json", "--port", "0"}, error);
   ASSERT_TRUE(o) << error;
@@ -25,6 +25,16 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->corsOrigin, origin);
   }
+  EXPECT_EQ(o->maxAge, 60);
+  EXPECT_EQ(o->perAddress, 128);
+  o = ServerOptions::Parse({"--port", "0", "--appdata", "a.json", "--store",
+                            "postgresql://trelvane@db.internal/config", "--max-age", "300",
+                            "--per-address", "0"},
+                           error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->store, "postgresql://trelvane@db.internal/config");
+  EXPECT_EQ(o->maxAge, 300);
+  EXPECT_EQ(o->perAddress, 0) << "no cap behind a proxy";
 }
 
 TEST(ServerOptionsTest, NamesWhatIsWrong) {
@@ -35,7 +45,13 @@ TEST(ServerOptionsTest, NamesWhatIsWrong) {
   const Case cases[] = {
       {{"--appdata", "a", "--db", "d"}, "--port is required"},
       {{"--port", "1", "--db", "d"}, "--appdata is required"},
-      {{"--port", "1", "--appdata", "a"}, "--db is required"},
+      {{"--port", "1", "--appdata", "a"}, "--store or --db is required"},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--store", "sqlite:e"},
+       "give one of --store and --db, once"},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--max-age", "-1"},
+       "--max-age wants a number from 0 to 31536000, not \"-1\""},
+      {{"--port", "1", "--appdata", "a", "--db", "d", "--per-address", "many"},
+       "--per-address wants a number from 0 to 1000000, not \"many\""},
       {{"--port", "http", "--appdata", "a", "--db", "d"},
        "--port wants a number from 0 to 65535, not \"http\""},
       {{"--port", "70000", "--appdata", "a", "--db", "d"},

@@ -1,10 +1,12 @@
 #include "tools/config-server/ConfigServer.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/config-server/ETag.h"
 #include "tools/config-server/FormBody.h"
 
 namespace configserver {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kAppData = "/game/appdata";
 constexpr const char* kAddDetails = "/game/adddetails";
+constexpr const char* kHealth = "/healthz";
+constexpr const char* kMetrics = "/metrics";
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 constexpr const char* kFields[] = {"name", "package_name", "token_no"};
 
@@ -29,7 +33,8 @@ struct Path {
   const char* path;
   const char* allowed;
 };
-constexpr Path kPaths[] = {{kAppData, "GET"}, {kAddDetails, "POST"}};
+constexpr Path kPaths[] = {
+    {kAppData, "GET"}, {kAddDetails, "POST"}, {kHealth, "GET"}, {kMetrics, "GET"}};
 
 bool HasControlCharacter(const std::string& text) {
   for (const char c : text) {
@@ -39,17 +44,59 @@ bool HasControlCharacter(const std::string& text) {
   return false;
 }
 
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
+// or code points past U+10FFFF.
+bool IsUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int extra;
+    unsigned min, cp;
+    if ((c & 0xE0) == 0xC0) {
+      extra = 1, min = 0x80, cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2, min = 0x800, cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3, min = 0x10000, cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(text[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
-ConfigServer::ConfigServer(const std::string& dbPath) : store_(dbPath) {}
+ConfigServer::ConfigServer(const std::string& store) : ConfigServer(OpenRegistrationStore(store)) {}
+
+ConfigServer::ConfigServer(std::unique_ptr<RegistrationStore> store)
+    : store_(std::move(store)), log_([](const std::string& line) {
+        std::fprintf(stderr, "trelvane-config-server: %s\n", line.c_str());
+      }) {
+  SetAppData("");
+}
 
 ConfigServer::~ConfigServer() {
   Stop();
 }
 
 void ConfigServer::SetAppData(std::string bytes) {
+  std::string tag = StrongETag(bytes);
   std::lock_guard lock(appdataMutex_);
   appdata_ = std::move(bytes);
+  etag_ = std::move(tag);
 }
 
 void ConfigServer::LoadAppDataFile(const std::filesystem::path& file) {
@@ -67,21 +114,22 @@ void ConfigServer::SetAppDataStatus(int status) {
 
 HttpResponse ConfigServer::Handle(const HttpRequest& request) {
   const bool read = request.method == "GET" || request.method == "HEAD";
-  if (request.path == kAppData && read) {
+  if (read && request.path == kAppData) return AppData(request);
+  if (request.method == "POST" && request.path == kAddDetails) return Register(request);
+  if (read && request.path == kHealth) return Health();
+  if (read && request.path == kMetrics) {
     HttpResponse res;
-    res.status = appdataStatus_;
-    std::lock_guard lock(appdataMutex_);
-    res.body = appdata_;
+    res.contentType = Metrics::kContentType;
+    res.body = metrics_.Render();
     return res;
   }
-  if (request.path == kAddDetails && request.method == "POST") return Register(request);
   if (request.method == "OPTIONS" && !corsOrigin_.empty() && request.path.rfind("/game/", 0) == 0) {
     // The game's two requests are simple ones (a GET, a form POST); a preflight
     // is answered all the same, for browsers that send one.
     HttpResponse res;
     res.status = 204;
     res.headers = {{"Access-Control-Allow-Methods", "GET, POST"},
-                   {"Access-Control-Allow-Headers", "Content-Type"},
+                   {"Access-Control-Allow-Headers", "Content-Type, If-None-Match"},
                    {"Access-Control-Max-Age", "600"}};
     return res;
   }
@@ -94,6 +142,27 @@ HttpResponse ConfigServer::Handle(const HttpRequest& request) {
   return Answer(404, "no such path; the paths are /game/appdata and /game/adddetails");
 }
 
+HttpResponse ConfigServer::AppData(const HttpRequest& request) {
+  HttpResponse res;
+  res.status = appdataStatus_;
+  std::lock_guard lock(appdataMutex_);
+  if (res.status != 200) {
+    // A fault is not to be kept by anyone in between.
+    res.headers.emplace_back("Cache-Control", "no-store");
+    res.body = appdata_;
+    return res;
+  }
+  res.headers.emplace_back("ETag", etag_);
+  res.headers.emplace_back("Cache-Control", "max-age=" + std::to_string(maxAge_.load()));
+  const std::string ifNoneMatch = request.Header("If-None-Match");
+  if (!ifNoneMatch.empty() && NoneMatchHolds(ifNoneMatch, etag_)) {
+    res.status = 304;
+    return res;
+  }
+  res.body = appdata_;
+  return res;
+}
+
 HttpResponse ConfigServer::Register(const HttpRequest& request) {
   const std::string type = request.Header("Content-Type");
   if (!type.empty() && type.rfind(kFormType, 0) != 0) {
@@ -103,17 +172,44 @@ HttpResponse ConfigServer::Register(const HttpRequest& request) {
   if (!form) return Answer(400, "the form has a %-escape that is not two hex digits");
   std::optional<std::string> values[3];
   for (int i = 0; i < 3; ++i) {
-    values[i] = form->Field(kFields[i]);
-    if (!values[i]) {
-      return Answer(400, "the form has no field \"" + std::string(kFields[i]) + "\"");
-    }
+    const std::string field = kFields[i];
+    values[i] = form->Field(field);
+    if (!values[i]) return Answer(400, "the form has no field \"" + field + "\"");
     if (HasControlCharacter(*values[i])) {
-      return Answer(400, "the field \"" + std::string(kFields[i]) + "\" holds a control character");
+      return Answer(400, "the field \"" + field + "\" holds a control character");
     }
+    if (!IsUtf8(*values[i])) return Answer(400, "the field \"" + field + "\" is not UTF-8 text");
   }
   std::string error;
-  if (!store_.Add(*values[0], *values[1], *values[2], error)) return Answer(500, error);
+  if (!store_->Add(*values[0], *values[1], *values[2], error)) {
+    StoreFault(true, error);
+    return Answer(503, "the registrations store is unavailable; send the form again later");
+  }
+  StoreFault(false, "");
   return Answer(200, "");
+}
+
+HttpResponse ConfigServer::Health() {
+  std::string error;
+  if (!store_->Reachable(error)) {
+    StoreFault(true, error);
+    HttpResponse res = Answer(503, "the registrations store is unreachable");
+    res.headers.emplace_back("Cache-Control", "no-store");
+    return res;
+  }
+  StoreFault(false, "");
+  HttpResponse res;
+  res.body = R"({"status":200,"store":"reachable"})";
+  res.headers.emplace_back("Cache-Control", "no-store");
+  return res;
+}
+
+void ConfigServer::StoreFault(bool failed, const std::string& why) {
+  if (failed) metrics_.StoreError();
+  // Told as the store changes state, not once per request.
+  if (storeFailing_.exchange(failed) == failed || !log_) return;
+  log_(failed ? why + "; registrations answer 503 until it is back"
+              : "the registrations store " + store_->Describe() + " answers again");
 }
 
 int ConfigServer::Start(const std::string& bindAddress, int port) {
@@ -124,21 +220,25 @@ int ConfigServer::Start(const std::string& bindAddress, int port) {
     if (!origin.empty()) {
       res.headers.emplace_back("Access-Control-Allow-Origin", origin);
       res.headers.emplace_back("Vary", "Origin");
+      res.headers.emplace_back("Access-Control-Expose-Headers", "ETag");  // for If-None-Match
     }
     return res;
   };
   auto server = std::make_unique<HttpServer>(
       limits_, [this, cors](const HttpRequest& r) { return cors(Handle(r)); },
-      [cors](int status, const std::string& why) { return cors(Answer(status, why)); }, nullptr);
+      [cors](int status, const std::string& why) { return cors(Answer(status, why)); },
+      [this](const std::string& path, int status, double seconds) {
+        metrics_.Observe(path, status, seconds);
+      });
   port_ = server->Start(bindAddress, port);
   server_ = std::move(server);
   bindAddress_ = bindAddress;
   return port_;
 }
 
-void ConfigServer::Stop() {
+void ConfigServer::Stop(std::chrono::milliseconds grace) {
   if (!server_) return;
-  server_->Stop();
+  server_->Stop(grace);
   server_.reset();
 }
 

@@ -1,44 +1,43 @@
 #pragma once
-// The registrations database: one SQLite file (or ":memory:"), WAL journal,
-// prepared statements only. Safe to use from the server's handler threads.
-#include <mutex>
+// Where the registrations are kept. A token is registered once: a form whose
+// token_no is stored already changes nothing and counts as stored, so a client
+// may send a form again (to this or another instance) when its answer was lost.
+// Every store is safe to use from the server's threads at once.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/config-server/Registration.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace configserver {
 
 class RegistrationStore {
  public:
-  // Opens or creates the database; throws std::runtime_error naming the file
-  // and SQLite's reason when it cannot.
-  explicit RegistrationStore(const std::string& path);
-  ~RegistrationStore();
-  RegistrationStore(const RegistrationStore&) = delete;
-  RegistrationStore& operator=(const RegistrationStore&) = delete;
+  virtual ~RegistrationStore() = default;
 
-  // Stores one row stamped with the current time; false (with SQLite's reason
-  // in error) when the write failed.
-  bool Add(const std::string& name, const std::string& packageName, const std::string& tokenNo,
-           std::string& error);
-  int Count();
-  std::vector<Registration> All();
-
- private:
-  void Close();
-  void Exec(const char* sql);
-  std::string Fault(const std::string& what) const;
-
-  std::string path_;
-  std::mutex mutex_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* insert_ = nullptr;
-  sqlite3_stmt* count_ = nullptr;
-  sqlite3_stmt* all_ = nullptr;
+  // Stores one registration stamped with the current time, unless its token is
+  // stored already. False, with the reason in error, when the store could not
+  // be reached or written.
+  virtual bool Add(const std::string& name, const std::string& packageName,
+                   const std::string& tokenNo, std::string& error) = 0;
+  // The registrations stored; -1 when the store cannot be read.
+  virtual int Count() = 0;
+  // Every registration in the order they arrived (empty when unreadable).
+  virtual std::vector<Registration> All() = 0;
+  // Whether the store answers now; false with the reason in error.
+  virtual bool Reachable(std::string& error) = 0;
+  // What the store is, for messages: "sqlite:PATH" or the PostgreSQL address
+  // without its password.
+  virtual std::string Describe() const = 0;
 };
+
+// Opens the store a --store value names:
+//   sqlite:PATH                SQLite file (created if missing; ":memory:" for none)
+//   postgresql://... or postgres://...   a PostgreSQL database (libpq's URI form)
+//   anything else              taken as the path of an SQLite file
+// The schema is created or brought up to date. Throws std::runtime_error naming
+// the store when it cannot be opened; a PostgreSQL server that does not answer
+// yet is not a fault here (its registrations answer 503 until it does).
+std::unique_ptr<RegistrationStore> OpenRegistrationStore(const std::string& spec);
 
 }  // namespace configserver

@@ -34,27 +34,44 @@ bool IsOrigin(const std::string& s) {
 }  // namespace
 
 const char* ServerOptions::Usage() {
-  return "usage: trelvane-config-server --port N --appdata FILE --db FILE [--bind ADDR]\n"
-         "                             [--cors-origin ORIGIN]\n"
-         "  --port N        TCP port to listen on, 0 to 65535 (0 takes a free one)\n"
-         "  --appdata FILE  the JSON answered to GET /game/appdata\n"
-         "  --db FILE       SQLite database of the registrations (created if missing)\n"
-         "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n"
+  return "usage: trelvane-config-server --port N --appdata FILE (--store STORE | --db FILE)\n"
+         "                              [--bind ADDR] [--max-age SECONDS] [--per-address N]\n"
+         "                              [--cors-origin ORIGIN]\n"
+         "  --port N           TCP port to listen on, 0 to 65535 (0 takes a free one)\n"
+         "  --appdata FILE     the JSON answered to GET /game/appdata\n"
+         "  --store STORE      where registrations go: sqlite:PATH, or a PostgreSQL URI\n"
+         "                     (postgresql://USER@HOST:PORT/DB); the schema is made at start\n"
+         "  --db FILE          the same as --store sqlite:FILE\n"
+         "  --bind ADDR        address to listen on (default 127.0.0.1, loopback only)\n"
+         "  --max-age SECONDS  how long caches may keep the answer (default 60)\n"
+         "  --per-address N    connections one client address may hold (default 128; 0 for\n"
+         "                     no cap, behind a proxy that connects from one address)\n"
          "  --cors-origin ORIGIN  the web origin whose pages may read the answers\n"
-         "                  (http://HOST[:PORT] or https://HOST[:PORT]; default none)\n";
+         "                     (http://HOST[:PORT] or https://HOST[:PORT]; default none)\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args,
                                                   std::string& error) {
   ServerOptions o;
+  struct Number {
+    const char* flag;
+    int ServerOptions::*field;
+    int min, max;
+  };
+  static const Number kNumbers[] = {{"--port", &ServerOptions::port, 0, 65535},
+                                    {"--max-age", &ServerOptions::maxAge, 0, 31536000},
+                                    {"--per-address", &ServerOptions::perAddress, 0, 1000000}};
   struct Text {
     const char* flag;
     std::string ServerOptions::*field;
+    const char* prefix;
   };
-  static const Text kTexts[] = {{"--appdata", &ServerOptions::appdataFile},
-                                {"--db", &ServerOptions::dbFile},
-                                {"--bind", &ServerOptions::bindAddress},
-                                {"--cors-origin", &ServerOptions::corsOrigin}};
+  static const Text kTexts[] = {{"--appdata", &ServerOptions::appdataFile, ""},
+                                {"--store", &ServerOptions::store, ""},
+                                {"--db", &ServerOptions::store, "sqlite:"},
+                                {"--bind", &ServerOptions::bindAddress, ""},
+                                {"--cors-origin", &ServerOptions::corsOrigin, ""}};
+  bool storeGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) {
@@ -62,24 +79,33 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
       return std::nullopt;
     }
     const std::string& value = args[++i];
-    if (a == "--port") {
-      int port = -1;
-      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-      if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
-        error = "--port wants a number from 0 to 65535, not \"" + value + "\"";
+    bool known = false;
+    for (const Number& n : kNumbers) {
+      if (a != n.flag) continue;
+      int v = -1;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (ec != std::errc() || end != value.data() + value.size() || v < n.min || v > n.max) {
+        error = a + " wants a number from " + std::to_string(n.min) + " to " +
+                std::to_string(n.max) + ", not \"" + value + "\"";
         return std::nullopt;
       }
-      o.port = port;
-      continue;
+      o.*n.field = v;
+      known = true;
     }
-    bool known = false;
     for (const Text& t : kTexts) {
       if (a != t.flag) continue;
       if (value.empty()) {
         error = a + " needs a value";
         return std::nullopt;
       }
-      o.*t.field = value;
+      if (t.field == &ServerOptions::store) {
+        if (storeGiven) {
+          error = "give one of --store and --db, once";
+          return std::nullopt;
+        }
+        storeGiven = true;
+      }
+      o.*t.field = t.prefix + value;
       known = true;
     }
     if (!known) {
@@ -89,7 +115,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
   }
   const char* missing = o.port < 0              ? "--port"
                         : o.appdataFile.empty() ? "--appdata"
-                        : o.dbFile.empty()      ? "--db"
+                        : o.store.empty()       ? "--store or --db"
                                                 : nullptr;
   if (missing) {
     error = std::string(missing) + " is required";
