@@ -7,6 +7,7 @@
 #include "game/ads/Datamanager.h"
 #include "game/ads/Guarded.h"
 #include "game/ads/ServerDataManager.h"
+#include "game/state/Keys.h"
 #include "platform/json/Json.h"
 #include "platform/net/Request.h"
 
@@ -81,15 +82,30 @@ void APIManager::CallAPI(Method method, std::string function, net::Form formData
 engine::Sequence APIManager::SendWebRequest(Method method, std::string function, net::Form formData,
                                             Callback OnSuccess, Callback OnFailed) {
   const std::string address = Address(function);
+  // A query asks whether the answer saved with its tag has changed.
+  net::Request::Headers headers;
+  const std::string savedTag = engine::Prefs::GetString(keys::ConfigETag);
+  if (method == Method::Get && !savedTag.empty()) headers.emplace_back("If-None-Match", savedTag);
   // No time-out: the request waits as long as the server takes.
-  net::Request request =
-      method == Method::Get ? net::Request::Get(address) : net::Request::Post(address, formData);
+  net::Request request = method == Method::Get ? net::Request::Get(address, std::move(headers))
+                                               : net::Request::Post(address, formData);
   co_await request;
   if (request.result() == net::Result::ConnectionError) {
     if (OnFailed) OnFailed(request.error());
-  } else if (OnSuccess) {
-    OnSuccess(request.text());  // whatever the HTTP status
+    co_return;
   }
+  std::string body = request.text();  // whatever the HTTP status
+  if (method == Method::Get) {
+    if (request.status() == 304) {
+      body = engine::Prefs::GetString(keys::ConfigAnswer);  // the same answer as last time
+    } else {
+      // Kept only with a tag to ask about; anything else forgets the last one.
+      const std::string tag = request.status() == 200 ? request.header("ETag") : std::string();
+      engine::Prefs::SetString(keys::ConfigETag, tag);
+      engine::Prefs::SetString(keys::ConfigAnswer, tag.empty() ? std::string() : body);
+    }
+  }
+  if (OnSuccess) OnSuccess(body);
 }
 
 void APIManager::GetSucssesResponse(const std::string& data) {

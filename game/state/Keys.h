@@ -35,6 +35,10 @@ inline constexpr std::string_view Tilt = "Tilt";
 inline constexpr std::string_view FirstTime = "FirstTime";
 inline constexpr std::string_view isads = "isads";
 inline constexpr std::string_view webads = "webads";
+// The configuration answer last received and its entity tag: the next start's
+// query sends the tag, and a 304 means that same answer again.
+inline constexpr std::string_view ConfigETag = "ConfigETag";
+inline constexpr std::string_view ConfigAnswer = "ConfigAnswer";
 
 // A key of a numbered family: Numbered(Level, 7) is "Level7", Numbered(Cargo, 3) "Cargo3".
 inline std::string Numbered(std::string_view prefix, int n) {

@@ -25,8 +25,8 @@ std::string& CaFile() {
 
 }  // namespace
 
-Exchange::Exchange(Method method, std::string url, std::string body)
-    : method_(method), url_(std::move(url)), body_(std::move(body)) {
+Exchange::Exchange(Method method, std::string url, std::string body, Request::Headers headers)
+    : method_(method), url_(std::move(url)), body_(std::move(body)), headers_(std::move(headers)) {
   // Built here, on the caller's thread and before the worker registry, so that
   // they are destroyed after it joins the workers that read them.
   CaMutex();
@@ -62,9 +62,11 @@ void Exchange::Run() {
   }
   // Finish takes the lock itself, so it is called with the lock released.
   if (abandonedEarly) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
+  const httplib::Headers headers(headers_.begin(), headers_.end());
   httplib::Result answer =
-      method_ == Method::Get ? client.Get(url->target)
-                             : client.Post(url->target, body_, "application/x-www-form-urlencoded");
+      method_ == Method::Get
+          ? client.Get(url->target, headers)
+          : client.Post(url->target, headers, body_, "application/x-www-form-urlencoded");
   bool abandoned;
   {
     std::lock_guard lock(mutex_);
@@ -74,6 +76,7 @@ void Exchange::Run() {
   if (abandoned) return Finish(Result::ConnectionError, HttpTexts::kAborted, 0, {});
   if (!answer)
     return Finish(Result::ConnectionError, HttpTexts::TransportError(answer.error()), 0, {});
+  answerHeaders.assign(answer->headers.begin(), answer->headers.end());
   const int code = answer->status;
   if (code >= 400) {
     return Finish(Result::ProtocolError, HttpTexts::StatusLine(code), code,

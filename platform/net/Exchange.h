@@ -17,7 +17,7 @@ namespace net {
 class Exchange {
  public:
   enum class Method { Get, Post };
-  Exchange(Method method, std::string url, std::string body);
+  Exchange(Method method, std::string url, std::string body, Request::Headers headers = {});
 
   // The worker's whole job: connect, send, read, publish.
   void Run();
@@ -33,6 +33,7 @@ class Exchange {
   std::string error;
   int status = 0;
   std::string text;
+  Request::Headers answerHeaders;
 
   static void SetCaCertFile(std::string path);
 
@@ -42,6 +43,7 @@ class Exchange {
   const Method method_;
   const std::string url_;
   const std::string body_;
+  const Request::Headers headers_;
   std::mutex mutex_;
   std::condition_variable finished_;
   httplib::Client* client_ = nullptr;  // set while the worker is talking to the server

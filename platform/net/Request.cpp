@@ -1,5 +1,7 @@
 #include "platform/net/Request.h"
 
+#include <cctype>
+
 #include "platform/net/Exchange.h"
 #include "platform/net/Workers.h"
 
@@ -13,8 +15,9 @@ const std::string& Empty() {
 
 }  // namespace
 
-Request Request::Get(std::string url) {
-  auto exchange = std::make_shared<Exchange>(Exchange::Method::Get, std::move(url), std::string());
+Request Request::Get(std::string url, Headers headers) {
+  auto exchange = std::make_shared<Exchange>(Exchange::Method::Get, std::move(url), std::string(),
+                                             std::move(headers));
   Workers::Start(exchange);
   return Request(std::move(exchange));
 }
@@ -56,6 +59,18 @@ int Request::status() const {
 }
 const std::string& Request::text() const {
   return done() ? exchange_->text : Empty();
+}
+std::string Request::header(std::string_view name) const {
+  if (!done()) return {};
+  for (const auto& [n, v] : exchange_->answerHeaders) {
+    if (n.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < n.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(n[i])) ==
+             std::tolower(static_cast<unsigned char>(name[i]));
+    if (same) return v;
+  }
+  return {};
 }
 const std::string& Request::url() const {
   return exchange_ ? exchange_->url() : Empty();

@@ -4,6 +4,9 @@
 // waits for one with `co_await request;` (tested once per frame).
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Sequence.h"
 #include "platform/net/Form.h"
@@ -21,8 +24,11 @@ class Exchange;
 
 class Request {
  public:
+  // Header lines sent with a request, as name and value.
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+
   // Starts the request at once. There is no time limit on the answer.
-  static Request Get(std::string url);
+  static Request Get(std::string url, Headers headers = {});
   // Sends the form URL-encoded (application/x-www-form-urlencoded).
   static Request Post(std::string url, const Form& form);
 
@@ -43,6 +49,8 @@ class Request {
   int status() const;
   // The answer body, whatever the status.
   const std::string& text() const;
+  // The answer's first header of that name (in any case); empty when it has none.
+  std::string header(std::string_view name) const;
   const std::string& url() const;
 
   // Blocks the calling thread until done (tools and tests; never the game).

@@ -24,9 +24,15 @@ constexpr const char* kToken = "tok-42";
 class FakeConfigServer {
  public:
   FakeConfigServer() {
-    server_.Get("/game/appdata", [this](const httplib::Request&, httplib::Response& res) {
+    server_.Get("/game/appdata", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
       ++queries_;
+      ifNoneMatch_.push_back(req.get_header_value("If-None-Match"));
+      if (!etag_.empty()) res.set_header("ETag", etag_);
+      if (!etag_.empty() && req.get_header_value("If-None-Match") == etag_) {
+        res.status = 304;
+        return;
+      }
       res.status = status_;
       res.set_content(body_, "application/json");
     });
@@ -50,6 +56,16 @@ class FakeConfigServer {
     status_ = status;
   }
   void RegistrationStatus(int status) { registrationStatus_ = status; }
+  // The entity tag of the answer; with one, a query naming it gets 304.
+  void Tag(std::string etag) {
+    std::lock_guard lock(mutex_);
+    etag_ = std::move(etag);
+  }
+  // The If-None-Match of every query ("" when it had none).
+  std::vector<std::string> ifNoneMatch() {
+    std::lock_guard lock(mutex_);
+    return ifNoneMatch_;
+  }
   int queries() {
     std::lock_guard lock(mutex_);
     return queries_;
@@ -70,13 +86,19 @@ class FakeConfigServer {
   std::atomic<int> registrationStatus_{200};
   int queries_ = 0;
   std::vector<std::string> forms_;
+  std::string etag_;
+  std::vector<std::string> ifNoneMatch_;
 };
 
 // A run with the configuration objects of the start-up scene.
 class ConfigRun {
  public:
-  ConfigRun(const std::string& base, bool firstRun, bool network = true) {
+  // saved: the tag and answer a run before this one kept.
+  ConfigRun(const std::string& base, bool firstRun, bool network = true,
+            std::pair<std::string, std::string> saved = {}) {
     harness_ = std::make_unique<testing_support::EngineHarness>([&](engine::Engine& e) {
+      engine::Prefs::SetString(game::keys::ConfigETag, saved.first);
+      engine::Prefs::SetString(game::keys::ConfigAnswer, saved.second);
       game::APIManager::endPointUrl = base;
       engine::Prefs::SetInt(game::keys::FirstTime, firstRun ? 0 : 1);
       engine::Prefs::SetInt(game::keys::isads, 1);  // last run's answer; this run starts at 0
@@ -108,6 +130,10 @@ class ConfigRun {
   }
   void Frames(int n, double dt) { harness_->Frames(n, dt); }
   int isads() { return engine::Prefs::GetInt(game::keys::isads); }
+  std::pair<std::string, std::string> saved() {
+    return {engine::Prefs::GetString(game::keys::ConfigETag),
+            engine::Prefs::GetString(game::keys::ConfigAnswer)};
+  }
   int webads() { return engine::Prefs::GetInt(game::keys::webads); }
 
  private:
@@ -215,6 +241,54 @@ TEST_P(ConfigAnswerTest, TheAnswerSetsTheSwitchesForTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConfigAnswerTest, ::testing::ValuesIn(kAnswers),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ConfigCacheTest, TheSavedTagIsSentAndA304IsTheSameAnswerAsLastTime) {
+  const std::string answer =
+      R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":false}]})";
+  FakeConfigServer server;
+  server.Answer(answer);
+  server.Tag("\"v1\"");
+  std::pair<std::string, std::string> saved;
+  std::vector<std::string> firstLog;
+  {
+    ConfigRun run(server.base(), false);
+    run.RunPastTheQuery();
+    EXPECT_EQ(run.isads(), 1);
+    saved = run.saved();
+    firstLog = run.log();
+  }
+  EXPECT_EQ(saved, std::make_pair(std::string("\"v1\""), answer));
+  // The next start asks with the tag; the 304 is handled as that answer again.
+  server.Answer("{}");  // never sent: the tag still matches
+  ConfigRun next(server.base(), false, true, saved);
+  next.RunPastTheQuery();
+  EXPECT_EQ(server.ifNoneMatch(), (std::vector<std::string>{"", "\"v1\""}));
+  EXPECT_EQ(next.isads(), 1);
+  EXPECT_EQ(next.webads(), 0);
+  EXPECT_EQ(next.log(), firstLog);
+  EXPECT_EQ(next.saved(), saved);
+}
+
+TEST(ConfigCacheTest, ANewAnswerReplacesTheSavedOneAndAnUntaggedOneForgetsIt) {
+  const std::string on =
+      R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":true,"web_link":true}]})";
+  const std::string off =
+      R"({"status":200,"data":[{"token_no":"tok-42","name":"G","start_ad":false,"web_link":false}]})";
+  FakeConfigServer server;
+  server.Answer(off);
+  server.Tag("\"v2\"");
+  {
+    ConfigRun run(server.base(), false, true, {"\"v1\"", on});
+    run.RunPastTheQuery();
+    EXPECT_EQ(run.isads(), 0) << "the new answer, not the saved one";
+    EXPECT_EQ(run.saved(), std::make_pair(std::string("\"v2\""), off));
+  }
+  server.Tag("");
+  ConfigRun run(server.base(), false, true, {"\"v2\"", off});
+  run.RunPastTheQuery();
+  EXPECT_EQ(run.isads(), 0);
+  EXPECT_EQ(run.saved(), std::make_pair(std::string(), std::string()));
+}
 
 TEST(ConfigTokenTest, ANumericTokenMatchesItsDigits) {
   FakeConfigServer server;

@@ -71,6 +71,26 @@ TEST_F(RequestTest, GetDeliversStatusAndBody) {
   EXPECT_EQ(r.error(), "");
 }
 
+TEST_F(RequestTest, GetSendsItsHeadersAndShowsTheAnswers) {
+  std::string sent;
+  http.server.Get("/game/appdata", [&](const httplib::Request& req, httplib::Response& res) {
+    sent = req.get_header_value("If-None-Match");
+    res.set_header("ETag", "\"v1\"");
+    res.status = 304;
+  });
+  http.Start();
+  Request r = Request::Get(http.Url("/game/appdata"), {{"If-None-Match", "\"v1\""}});
+  EXPECT_EQ(r.header("ETag"), "") << "nothing before done";
+  r.Wait();
+  EXPECT_EQ(sent, "\"v1\"");
+  EXPECT_EQ(r.result(), Result::Success);
+  EXPECT_EQ(r.status(), 304);
+  EXPECT_EQ(r.text(), "");
+  EXPECT_EQ(r.header("ETag"), "\"v1\"");
+  EXPECT_EQ(r.header("etag"), "\"v1\"") << "header names have no case";
+  EXPECT_EQ(r.header("Last-Modified"), "");
+}
+
 TEST_F(RequestTest, PostSendsTheFormEncodedInOrder) {
   std::string body, type;
   http.server.Post("/game/adddetails", [&](const httplib::Request& req, httplib::Response& res) {
