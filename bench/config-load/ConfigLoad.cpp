@@ -3,6 +3,7 @@
 //   config_load --port P[,P...] --kind get|get-close|304|register
 //               [--clients 50] [--requests 200000] [--seconds 10] [--tag ETAG]
 //
+// For 304 the tag defaults to the one the server gives its answer now.
 // Each client is a thread with one connection (a new connection per request for
 // get-close), spread over the ports in turn. It stops after --requests in all
 // or --seconds, whichever comes first, and prints requests a second, the
@@ -119,14 +120,29 @@ bool Parse(int argc, char** argv, Options& o) {
   }
   const bool kinds = o.kind == "get" || o.kind == "get-close" || o.kind == "304" ||
                      o.kind == "register";
-  if (o.ports.empty() || !kinds || (o.kind == "304" && o.tag.empty()) || o.clients < 1 ||
+  if (o.ports.empty() || !kinds || o.clients < 1 ||
       o.clients > 1000 || o.requests < 1 || o.seconds <= 0 || o.seconds > 600) {
     std::fprintf(stderr,
                  "usage: config_load --port P[,P...] --kind get|get-close|304|register "
-                 "[--clients 1..1000] [--requests N] [--seconds 1..600] [--tag ETAG (for 304)]\n");
+                 "[--clients 1..1000] [--requests N] [--seconds 1..600] [--tag ETAG]\n");
     return false;
   }
   return true;
+}
+
+// The ETag of the answer the server gives now; empty when it gives none.
+std::string CurrentTag(int port) {
+  const int fd = Connect(port);
+  if (fd < 0) return {};
+  const std::string req = "GET /game/appdata HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::string answer;
+  if (::send(fd, req.data(), req.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(req.size()))
+    ReadAnswer(fd, answer);
+  ::close(fd);
+  const std::size_t at = answer.find("\r\nETag: ");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + 8;
+  return answer.substr(from, answer.find("\r\n", from) - from);
 }
 
 }  // namespace
@@ -134,6 +150,12 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) return 2;
+  if (o.kind == "304" && o.tag.empty()) o.tag = CurrentTag(o.ports.front());
+  if (o.kind == "304" && o.tag.empty()) {
+    std::fprintf(stderr, "config_load: the server on port %d gave no ETag to ask with\n",
+                 o.ports.front());
+    return 1;
+  }
   const bool keepAlive = o.kind != "get-close";
   const int expected = o.kind == "304" ? 304 : 200;
   std::atomic<long> issued{0};
