@@ -29,4 +29,12 @@ std::optional<Url> Url::Parse(std::string_view address) {
   return std::nullopt;
 }
 
+std::string Url::Resolve(std::string_view location) const {
+  if (location.find("://") != std::string_view::npos) return std::string(location);
+  if (location.substr(0, 2) == "//") return (secure ? "https:" : "http:") + std::string(location);
+  if (!location.empty() && location[0] == '/') return origin + std::string(location);
+  const std::string path = target.substr(0, target.find('?'));
+  return origin + path.substr(0, path.rfind('/') + 1) + std::string(location);
+}
+
 }  // namespace net

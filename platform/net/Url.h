@@ -13,6 +13,9 @@ struct Url {
 
   // nullopt for anything that is not http:// or https:// followed by a host.
   static std::optional<Url> Parse(std::string_view address);
+  // The address a redirect's Location names, seen from this one: absolute,
+  // "//host/path", "/path", or a path beside this target's.
+  std::string Resolve(std::string_view location) const;
 };
 
 }  // namespace net

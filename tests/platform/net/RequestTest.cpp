@@ -156,6 +156,29 @@ TEST_F(RequestTest, FollowsRedirects) {
   EXPECT_EQ(r.text(), "moved here");
 }
 
+TEST_F(RequestTest, ASeeOtherIsFetchedWithGetAndARedirectLoopFails) {
+  http.server.Post("/form", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/thanks", 303);
+  });
+  http.server.Get("/thanks", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("thanks", "text/plain");
+  });
+  http.server.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/loop");
+  });
+  http.Start();
+  net::Form form;
+  form.AddField("a", "1");
+  Request post = Request::Post(http.Url("/form"), form);
+  post.Wait();
+  EXPECT_EQ(post.result(), Result::Success);
+  EXPECT_EQ(post.text(), "thanks");
+  Request loop = Request::Get(http.Url("/loop"));
+  loop.Wait();
+  EXPECT_EQ(loop.result(), Result::ConnectionError);
+  EXPECT_EQ(loop.status(), 0);
+}
+
 TEST(RequestFailureTest, NoServerIsAConnectionError) {
   Request r = Request::Get("http://127.0.0.1:" + std::to_string(net_testing::ClosedPort()) +
                            "/game/appdata");

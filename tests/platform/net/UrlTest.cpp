@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(UrlTest, SplitsOriginAndTarget) {
@@ -32,6 +34,19 @@ TEST(UrlTest, RefusesWhatIsNotAnHttpAddress) {
                           "host:80/x", "http://us er@host/"}) {
     EXPECT_FALSE(net::Url::Parse(bad)) << bad;
   }
+}
+
+TEST(UrlTest, ResolvesWhereARedirectPoints) {
+  const auto base = net::Url::Parse("https://host:8443/game/appdata?x=1");
+  ASSERT_TRUE(base);
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://other/x", "http://other/x"},
+      {"//mirror/game", "https://mirror/game"},
+      {"/new/place", "https://host:8443/new/place"},
+      {"adddetails", "https://host:8443/game/adddetails"},
+      {"v2/appdata?y", "https://host:8443/game/v2/appdata?y"},
+  };
+  for (const auto& [location, address] : cases) EXPECT_EQ(base->Resolve(location), address);
 }
 
 }  // namespace
