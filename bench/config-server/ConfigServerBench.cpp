@@ -43,6 +43,7 @@ Server server;
 
 std::atomic<long> acknowledged{0};  // registrations answered 200
 std::atomic<long> failures{0};
+std::atomic<long> nextToken{0};
 
 bool StartServer(const fs::path& program) {
   server.dir = fs::temp_directory_path() / ("trelvane-bench-" + std::to_string(getpid()));
@@ -108,12 +109,12 @@ BENCHMARK(BM_GetAppData)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
 
 void BM_Register(benchmark::State& state) {
   httplib::Client client = Client();
-  long errors = 0, ok = 0, n = 0;
+  long errors = 0, ok = 0;
   const std::string prefix =
-      "name=Cargo+Truck+Driver&package_name=org.trelvane.cargotruck&token_no=t" +
-      std::to_string(state.thread_index()) + "-";
+      "name=Cargo+Truck+Driver&package_name=org.trelvane.cargotruck&token_no=t";
   for (auto _ : state) {
-    auto res = client.Post("/game/adddetails", prefix + std::to_string(n++),
+    // A token of its own for every form of every run: the store keeps each token once.
+    auto res = client.Post("/game/adddetails", prefix + std::to_string(nextToken++),
                            "application/x-www-form-urlencoded");
     if (res && res->status == 200) {
       ++ok;
