@@ -95,7 +95,7 @@ void OutsideWorld::StopConfig() {
 }
 
 int OutsideWorld::ConfigRegistrations() {
-  return config_ ? config_->RegistrationCount() : 0;
+  return config_ ? config_->RegistrationsReceived() : 0;
 }
 
 std::unique_ptr<engine::AppBackend> OutsideWorld::MakeApp(bool window) const {

@@ -75,6 +75,17 @@ TEST_F(ConfigServerTest, KeepsTheFirstOfRepeatedFieldsAndTakesEmptyValues) {
   EXPECT_EQ(rows[0].tokenNo, "");
 }
 
+TEST_F(ConfigServerTest, ATokenSentAgainIsStoredOnceAndCountedAsReceived) {
+  for (const char* name : {"first", "again"}) {
+    auto res = Register(std::string("name=") + name + "&package_name=p&token_no=t1");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+  }
+  EXPECT_EQ(server.RegistrationCount(), 1);
+  EXPECT_EQ(server.Registrations()[0].name, "first");
+  EXPECT_EQ(server.RegistrationsReceived(), 2);
+}
+
 TEST_F(ConfigServerTest, BadInputGetsAClearAnswerAndIsNeverStored) {
   struct Case {
     const char* what;

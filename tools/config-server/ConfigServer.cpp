@@ -186,6 +186,7 @@ HttpResponse ConfigServer::Register(const HttpRequest& request) {
     return Answer(503, "the registrations store is unavailable; send the form again later");
   }
   StoreFault(false, "");
+  ++received_;
   return Answer(200, "");
 }
 

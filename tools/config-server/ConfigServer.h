@@ -72,6 +72,9 @@ class ConfigServer {
 
   // -1 when the store cannot be read.
   int RegistrationCount() { return store_->Count(); }
+  // The forms answered 200 by this server, a token sent again counted again
+  // (the store keeps it once).
+  int RegistrationsReceived() const { return received_; }
   std::vector<Registration> Registrations() { return store_->All(); }
   RegistrationStore& store() { return *store_; }
 
@@ -90,6 +93,7 @@ class ConfigServer {
   std::atomic<int> appdataStatus_{200};
   std::atomic<int> maxAge_{kDefaultMaxAge};
   std::atomic<bool> storeFailing_{false};
+  std::atomic<int> received_{0};
   std::function<void(const std::string&)> log_;
   HttpLimits limits_;
   std::unique_ptr<HttpServer> server_;
