@@ -73,8 +73,10 @@ void Answered(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-Exchange::Exchange(Method method, std::string url, std::string body)
-    : method_(method), url_(std::move(url)), body_(std::move(body)) {}
+// The caller's header lines are left to the browser, which revalidates what it
+// cached on its own; its answers show no headers, so no tag is kept.
+Exchange::Exchange(Method method, std::string url, std::string body, Request::Headers headers)
+    : method_(method), url_(std::move(url)), body_(std::move(body)), headers_(std::move(headers)) {}
 
 void Exchange::SetCaCertFile(std::string) {
   // The browser checks certificates against its own store.
