@@ -89,6 +89,9 @@ bool GameWindow::PollEvents() {
     }
     if (in) input_.Handle(ev, *in);
   }
+  // A size the events changed (F11, a resize) lays out this frame already.
+  gl_.DrawableSize(w, h);
+  input_.SetScreen(w, h, gl_.PixelScale());
   if (in) {
     input_.EndEvents(*in, dt);
     input_.PlayRumble(*in);

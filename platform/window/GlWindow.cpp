@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/window/WindowError.h"
@@ -51,6 +52,8 @@ GlWindow::GlWindow(const WindowOptions& options) {
     throw WindowError("cannot open a " + std::to_string(options.width) + "x" +
                       std::to_string(options.height) + " window: " + error);
   }
+  windowed_.w = options.width;
+  windowed_.h = options.height;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string error = SDL_GetError();
@@ -81,7 +84,24 @@ float GlWindow::PixelScale() const {
 
 void GlWindow::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    // Back to the window as it was: without a window manager to restore it, SDL would go on
+    // reporting the screen's size for a window that never changed.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  // The window covers its display before it asks for full screen, so it has the size SDL then
+  // reports even where no window manager carries the request out.
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0) {
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GlWindow::Swap() {

@@ -20,6 +20,7 @@ class GlWindow {
   void DrawableSize(int& width, int& height) const;
   // Window coordinates to drawable pixels.
   float PixelScale() const;
+  // Full screen on the window's display, or back to the window's own size and place.
   void ToggleFullscreen();
   void Swap();
   void MakeCurrent();
@@ -29,6 +30,7 @@ class GlWindow {
  private:
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};  // before full screen
 };
 
 }  // namespace window
