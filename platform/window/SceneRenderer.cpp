@@ -15,6 +15,12 @@ namespace {
 
 constexpr long kPurgeEvery = 300;  // frames between sweeps of dead GPU copies
 
+const engine::Transform* RootOf(const engine::Transform& t) {
+  const engine::Transform* at = &t;
+  while (at->parent()) at = at->parent();
+  return at;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
@@ -35,11 +41,13 @@ const GpuMesh* SceneRenderer::MeshOf(const engine::Engine& e,
   }
 }
 
-void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewProj,
-                            const engine::Vec3& eye) {
+void SceneRenderer::Collect(const engine::Engine& e, const render::Camera& camera,
+                            const engine::Mat4& viewProj) {
   opaque_.clear();
   transparent_.clear();
   const Frustum frustum(viewProj);
+  const engine::Vec3 eye = camera.transform().position();
+  const engine::Transform* ownRoot = RootOf(camera.transform());
   for (render::MeshRenderer* r : e.FindObjectsOfType<render::MeshRenderer>()) {
     if (!r->enabled() || r->materials.empty()) continue;
     const render::MeshFilter* f = r->gameObject().GetComponent<render::MeshFilter>();
@@ -51,8 +59,15 @@ void SceneRenderer::Collect(const engine::Engine& e, const engine::Mat4& viewPro
     const engine::Vec3 centre(model * engine::Vec4(b.center(), 1.0f));
     const engine::Vec3 half = b.size() * 0.5f;
     const glm::mat3 abs3(glm::abs(model[0]), glm::abs(model[1]), glm::abs(model[2]));
-    if (!frustum.Sees(centre, abs3 * half)) {
+    const engine::Vec3 extent = abs3 * half;
+    if (!frustum.Sees(centre, extent)) {
       ++stats_.culled;
+      continue;
+    }
+    const bool small = std::max({extent.x, extent.y, extent.z}) * 2.0f <= kNearHideSize;
+    if (small && glm::length(glm::max(glm::abs(eye - centre) - extent, 0.0f)) < kNearHide &&
+        RootOf(r->transform()) != ownRoot) {
+      ++stats_.tooNear;
       continue;
     }
     const render::Material* m = r->materials.front() ? r->materials.front().get() : missing_.get();
@@ -135,7 +150,7 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   glFrontFace(GL_CW);  // the view mirrors Z, so front faces turn clockwise
   glVertexAttrib4f(GlProgram::kColor, 1, 1, 1, 1);
 
-  Collect(e, viewProj, eye);
+  Collect(e, *camera, viewProj);
   DrawItems(opaque_, viewProj, lighting, true);
   for (const render::Terrain* t : e.FindObjectsOfType<render::Terrain>()) {
     if (!t->enabled()) continue;

@@ -27,7 +27,15 @@ class SceneRenderer {
     int drawCalls = 0;
     long triangles = 0;
     int culled = 0;
+    int tooNear = 0;  // objects left out as the camera had come right up to them
   };
+  // A small object the camera comes closer to than this is left out: from nearer, a marker or
+  // sign it flies past would fill the screen with one flat colour, seen through the HUD's
+  // translucent controls too. Objects larger than kNearHideSize a side (ground, roads,
+  // buildings, tunnels) stay, and so does everything under the camera's own root (the cabin
+  // view sits inside its truck).
+  static constexpr float kNearHide = 1.5f;
+  static constexpr float kNearHideSize = 6.0f;
   // Behind a scene without any camera (menus drawn on canvases only).
   static constexpr render::Color kNoCamera{0.09f, 0.11f, 0.15f, 1.0f};
 
@@ -44,7 +52,7 @@ class SceneRenderer {
     const render::Material* material;
     float distance;
   };
-  void Collect(const engine::Engine& e, const engine::Mat4& viewProj, const engine::Vec3& eye);
+  void Collect(const engine::Engine& e, const render::Camera& camera, const engine::Mat4& viewProj);
   // Opaque items may be merged into batches; transparent ones keep their order.
   void DrawItems(const std::vector<Item>& items, const engine::Mat4& viewProj,
                  const SceneLighting& lighting, bool batch);

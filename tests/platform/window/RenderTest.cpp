@@ -184,6 +184,54 @@ INSTANTIATE_TEST_SUITE_P(Each, HiddenObjects, testing::ValuesIn(kHidings), [](co
   return n;
 });
 
+// What the camera has come right up to: a small object is left out, so it never fills the
+// screen (and the HUD over it); large ones and the camera's own vehicle stay.
+struct NearObject {
+  const char* name;
+  float size;
+  float gap;         // from the camera to the box's near face, along the view
+  bool ownVehicle;   // under the same root as the camera
+  bool drawn;
+};
+const NearObject kNearObjects[] = {
+    {"small box just past the near plane", 1.0f, 0.6f, false, false},
+    {"small box three metres away", 1.0f, 3.0f, false, true},
+    {"building sized box as near", 20.0f, 0.6f, false, true},
+    {"small part of the camera's own truck", 1.0f, 0.6f, true, true},
+};
+
+void PrintTo(const NearObject& n, std::ostream* os) {
+  *os << n.name;
+}
+
+class NearObjects : public RenderTest, public testing::WithParamInterface<NearObject> {};
+
+TEST_P(NearObjects, AreLeftOutWhenSmallAndNotTheCamerasOwn) {
+  const NearObject& n = GetParam();
+  GameObject* box = Box("Box", {0, 0, -5 + n.gap + n.size / 2}, {Color::red},
+                        render::ShaderKind::Unlit, n.size);
+  if (n.ownVehicle) {
+    GameObject* truck = h.engine.CreateObject("Truck");
+    camera->transform().SetParent(&truck->transform());
+    box->transform().SetParent(&truck->transform());
+  }
+  const Rgb c = Centre(Shot());
+  if (n.drawn) {
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.b, 40);
+  } else {
+    EXPECT_LT(c.r, 10);
+    EXPECT_GT(c.b, 245);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, NearObjects, testing::ValuesIn(kNearObjects), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == ' ' || ch == '\'') ch = '_';
+  return n;
+});
+
 TEST_F(RenderTest, SlotZeroOfTheMaterialListColoursTheMeshAndSwappingSlotsRepaintsIt) {
   GameObject* cube = Box("Cube", {0, 0, 0}, {Color::green, Color::red});
   EXPECT_GT(Centre(Shot()).g, 200);
