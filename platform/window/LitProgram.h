@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/window/GlProgram.h"
@@ -10,9 +11,10 @@
 namespace window {
 
 // One shader pair built for each count of directional and point lights that a
-// scene has (DIRECTIONAL_LIGHTS and POINT_LIGHTS are defined in front of the
-// sources), so light loops unroll and absent lights cost nothing: the lighting
-// runs once per vertex, on the thread a software rasteriser does not share out.
+// scene has, and each fog mode (DIRECTIONAL_LIGHTS, POINT_LIGHTS and FOG_MODE are
+// defined in front of the sources), so light loops unroll and absent lights cost
+// nothing: the lighting runs once per vertex, on the thread a software
+// rasteriser does not share out, and the fog's branches go from every pixel.
 // Variants are compiled the first time a count is seen.
 class LitProgram {
  public:
@@ -21,13 +23,14 @@ class LitProgram {
 
   GlProgram& For(const SceneLighting& lighting);
   // Every variant built so far (uniforms that do not depend on lights go to all).
-  const std::map<std::pair<int, int>, std::unique_ptr<GlProgram>>& variants() const {
+  using Key = std::tuple<int, int, int>;  // directional lights, point lights, fog mode
+  const std::map<Key, std::unique_ptr<GlProgram>>& variants() const {
     return variants_;
   }
 
  private:
   std::string name_, vertex_, fragment_;
-  std::map<std::pair<int, int>, std::unique_ptr<GlProgram>> variants_;
+  std::map<Key, std::unique_ptr<GlProgram>> variants_;
 };
 
 }  // namespace window

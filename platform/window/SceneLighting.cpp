@@ -60,6 +60,7 @@ void SceneLighting::Apply(GlProgram& p) const {
   p.Set("uFogMode", fogMode);
   p.Set("uFogColor", fogColor);
   p.Set("uFogParams", fogParams);
+  p.Set("uPixelRay", pixelRay);
 }
 
 float SceneLighting::Visibility(float distance) const {

@@ -23,6 +23,9 @@ struct SceneLighting {
   engine::Vec3 fogColor{0.0f};
   engine::Vec3 fogParams{0.0f};  // density, start, end
   engine::Vec3 cameraPosition{0.0f};
+  // For the fog's distance of a pixel: 2 / the viewport's width and height, and the tangents of
+  // half the view across and up.
+  engine::Vec4 pixelRay{0.0f};
 
   static SceneLighting Gather(const engine::Engine& e, const render::RenderSettings& settings,
                               const engine::Vec3& cameraPosition);

@@ -1,6 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/render/MeshFilter.h"
@@ -140,7 +141,9 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
       camera->ProjectionMatrix(static_cast<float>(width) / height) * camera->ViewMatrix();
   const engine::Vec3 eye = camera->transform().position();
   const float pixelsPerRadian = height / glm::radians(std::max(camera->fieldOfView, 1.0f));
-  const SceneLighting lighting = SceneLighting::Gather(e, rs, eye);
+  SceneLighting lighting = SceneLighting::Gather(e, rs, eye);
+  const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  lighting.pixelRay = {2.0f / width, 2.0f / height, tanHalf * width / height, tanHalf};
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

@@ -15,10 +15,6 @@ uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-
 vec3 Lighting(vec3 n, vec3 worldPos) {
   // A touch of sky from above keeps faces in shade from going flat.
   vec3 light = uAmbient * (0.85 + 0.15 * n.y);
@@ -34,16 +30,36 @@ vec3 Lighting(vec3 n, vec3 worldPos) {
   return light;
 }
 
+)";
+
+// The fog, worked out for each pixel from the distance to the point it shows: the view depth
+// (1 / w) stretched along the pixel's ray. Worked out per vertex, it would show bands along long
+// triangles. FOG_MODE is defined in front for the lit programs, so that only one mode is built.
+const std::string kPixelFog = R"(
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;  // density, start, end
+uniform vec4 uPixelRay;   // xy: 2 / the viewport's size; zw: the tangents of half the view
+#ifndef FOG_MODE
+#define FOG_MODE uFogMode
+#endif
+
 // 1 where the surface shows clear, 0 where fog hides it.
-float FogFactor(float dist) {
-  if (uFogMode == 1) {
+float Clearness() {
+  if (FOG_MODE == 0) return 1.0;
+  vec2 ndc = gl_FragCoord.xy * uPixelRay.xy - 1.0;
+  float dist = length(vec3(ndc * uPixelRay.zw, 1.0)) / gl_FragCoord.w;
+  if (FOG_MODE == 1) {
     return clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
   }
-  if (uFogMode == 2) return exp(-uFogParams.x * dist);
-  if (uFogMode == 3) { float k = uFogParams.x * dist; return exp(-k * k); }
-  return 1.0;
+  if (FOG_MODE == 2) return exp(-uFogParams.x * dist);
+  float k = uFogParams.x * dist;
+  return exp(-k * k);
 }
 
+vec3 Fogged(vec3 color) {
+  return FOG_MODE == 0 ? color : mix(uFogColor, color, Clearness());
+}
 )";
 
 }  // namespace
@@ -52,41 +68,36 @@ const std::string kMeshVertex = kSceneUniforms + R"(
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+uniform vec4 uColor;
 uniform float uUnlit;
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
-out vec3 vLight;
-out float vFog;
+out vec4 vTint;  // the material's and the vertex's colour, lit
 out vec2 vUv;
-out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
   // Lit per vertex: the game's surfaces are flat faces and gentle curves, and a
   // software rasteriser shades far faster when fragments only blend.
-  vLight = mix(Lighting(n, world.xyz), vec3(1.0), uUnlit);
-  vFog = FogFactor(distance(world.xyz, uCameraPos));
+  vec3 light = mix(Lighting(n, world.xyz), vec3(1.0), uUnlit);
+  vTint = uColor * aColor * vec4(light, 1.0);
   vUv = aUv;
-  vColor = aColor;
   gl_Position = uViewProj * world;
 }
 )";
 
 const std::string kMeshFragment = R"(
 precision highp float;
-uniform vec4 uColor;
+)" + kPixelFog + R"(
 uniform sampler2D uTex;
-uniform vec3 uFogColor;
-in vec3 vLight;
-in float vFog;
+in vec4 vTint;
 in vec2 vUv;
-in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 base = uColor * vColor * texture(uTex, vUv);
-  fragColor = vec4(mix(uFogColor, base.rgb * vLight, vFog), base.a);
+  vec4 base = vTint * texture(uTex, vUv);
+  fragColor = vec4(Fogged(base.rgb), base.a);
 }
 )";
 
@@ -98,9 +109,9 @@ uniform vec2 uDetail;      // the textures fade into the flat colour between the
 in vec3 aPosition;
 in vec3 aNormal;
 in vec4 aColor;            // the paint weights
-// The ground as far as a vertex can tell: lit, fogged and in its layers'
-// average colours; near the camera, what a texel's difference from its
-// layer's average adds, and the paint that picks the layer.
+// The ground as far as a vertex can tell: lit and in its layers' average
+// colours; near the camera, what a texel's difference from its layer's
+// average adds, and the paint that picks the layer. The fog comes per pixel.
 out vec3 vBase;
 #if DETAIL
 out vec3 vDetailScale;
@@ -110,8 +121,6 @@ out vec4 vWeights;
 void main() {
   vec3 world = uOrigin + aPosition;
   vec3 light = Lighting(normalize(aNormal), world);
-  float dist = distance(world, uCameraPos);
-  float fog = FogFactor(dist);
   vec4 weights = aColor * vec4(uAverage[0].a, uAverage[1].a, uAverage[2].a, uAverage[3].a);
   float total = dot(weights, vec4(1.0));
   // Textures blur to their average from afar. Paint on no layer of the list
@@ -119,9 +128,10 @@ void main() {
   vec3 blend = uAverage[0].rgb * weights.x + uAverage[1].rgb * weights.y +
                uAverage[2].rgb * weights.z + uAverage[3].rgb * weights.w;
   vec3 plain = total > 1e-3 ? blend / total : vec3(0.5);
-  vBase = mix(uFogColor, plain * light, fog);
+  vBase = plain * light;
 #if DETAIL
-  vDetailScale = light * (fog * (1.0 - smoothstep(uDetail.x, uDetail.y, dist)));
+  float dist = distance(world, uCameraPos);
+  vDetailScale = light * (1.0 - smoothstep(uDetail.x, uDetail.y, dist));
   vLocal = aPosition.xz;
   vWeights = total > 1e-3 ? weights / total : vec4(0.0);
 #endif
@@ -134,6 +144,7 @@ void main() {
 const std::string kTerrainFragment = R"(
 precision highp float;
 precision highp sampler2DArray;
+)" + kPixelFog + R"(
 uniform sampler2DArray uLayers;
 uniform vec4 uTile[4];  // xy: 1 / tile size, zw: offset in metres
 uniform vec4 uAverage[4];
@@ -161,7 +172,7 @@ void main() {
   vec3 texel = texture(uLayers, vec3((vLocal + tile.zw) * tile.xy, layer)).rgb;
   color += (texel - average) * (most * vDetailScale);
 #endif
-  fragColor = vec4(color, 1.0);
+  fragColor = vec4(Fogged(color), 1.0);
 }
 )";
 
@@ -215,10 +226,8 @@ uniform mat4 uModel;
 in vec3 aPosition;
 in vec2 aUv;
 out vec2 vUv;
-out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vFog = FogFactor(distance(world.xyz, uCameraPos));
   vUv = aUv * 2.0 - 1.0;
   gl_Position = uViewProj * world;
 }
@@ -226,15 +235,15 @@ void main() {
 
 const std::string kBlobFragment = R"(
 precision highp float;
+)" + kPixelFog + R"(
 uniform float uStrength;
 in vec2 vUv;
-in float vFog;
 layout(location = 0) out vec4 fragColor;
 void main() {
   // A soft rounded rectangle, darkest in the middle.
   vec2 q = abs(vUv);
   float d = length(max(q - vec2(0.55), 0.0)) / 0.45;
-  fragColor = vec4(0.0, 0.0, 0.0, uStrength * (1.0 - smoothstep(0.0, 1.0, d)) * vFog);
+  fragColor = vec4(0.0, 0.0, 0.0, uStrength * (1.0 - smoothstep(0.0, 1.0, d)) * Clearness());
 }
 )";
 

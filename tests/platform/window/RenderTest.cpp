@@ -110,6 +110,28 @@ TEST_F(RenderTest, ExponentialFogDarkensAFarObjectTowardsTheFogColour) {
   EXPECT_LT(Centre(Shot()).brightness(), 10);
 }
 
+// A wall 20 m ahead and 200 m wide is two long triangles whose corners lie 140 m away: fog
+// worked out at the corners would darken its middle nearly to the fog colour.
+TEST_F(RenderTest, FogIsWorkedOutForEachPixelInEveryMode) {
+  Box("Wall", {0, 0, 115}, {Color::white}, render::ShaderKind::Unlit, 200.0f);
+  render::RenderSettings& rs = render::RenderSettings::Current();
+  rs.fog = true;
+  rs.fogColor = Color::black;
+  rs.fogDensity = 0.02f;
+  rs.fogStartDistance = 0.0f;
+  rs.fogEndDistance = 100.0f;
+  const struct {
+    render::FogMode mode;
+    float clear;  // at 20 m
+  } kModes[] = {{render::FogMode::Linear, 0.8f},
+                {render::FogMode::Exponential, 0.670f},
+                {render::FogMode::ExponentialSquared, 0.852f}};
+  for (const auto& m : kModes) {
+    rs.fogMode = m.mode;
+    EXPECT_NEAR(Centre(Shot()).r, 255 * m.clear, 10) << "fog mode " << static_cast<int>(m.mode);
+  }
+}
+
 TEST_F(RenderTest, ReplacingTheTerrainLayersRepaintsItWhereTheWeightsSay) {
   camera->transform().SetPosition({0, 60, 0});
   camera->transform().SetEulerAngles({90, 0, 0});  // looking straight down
