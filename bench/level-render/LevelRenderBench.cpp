@@ -158,14 +158,17 @@ int main(int argc, char** argv) {
     run.prefs().SetInt(game::keys::Car, car);
     content::RegisterScenes(run);
     run.Begin();
-    const Clock::time_point load = Clock::now();
-    run.LoadScene("Testing");
     w.Attach(run);
     auto frame = [&] {
       w.PollEvents();
       run.Step(kDt);
       w.Present();
     };
+    // The start-up scene first, as a player comes to a level from the menus: the build timed
+    // below is the level's own, not the menus' backdrop.
+    frame();
+    const Clock::time_point load = Clock::now();
+    run.LoadScene("Testing");
     frame();
     frame();
     const double built = Since(load), builtMb = ResidentMb(false);
