@@ -5,15 +5,15 @@
 
 namespace configserver {
 
-std::unique_ptr<RegistrationStore> OpenRegistrationStore(const std::string& spec) {
+std::unique_ptr<RegistrationStore> OpenRegistrationStore(const std::string& address) {
   for (const char* scheme : {"postgresql://", "postgres://"}) {
-    if (spec.rfind(scheme, 0) == 0) return std::make_unique<PostgresRegistrationStore>(spec);
+    if (address.rfind(scheme, 0) == 0) return std::make_unique<PostgresRegistrationStore>(address);
   }
   const std::string sqlite = "sqlite:";
-  if (spec.rfind(sqlite, 0) == 0) {
-    return std::make_unique<SqliteRegistrationStore>(spec.substr(sqlite.size()));
+  if (address.rfind(sqlite, 0) == 0) {
+    return std::make_unique<SqliteRegistrationStore>(address.substr(sqlite.size()));
   }
-  return std::make_unique<SqliteRegistrationStore>(spec);
+  return std::make_unique<SqliteRegistrationStore>(address);
 }
 
 }  // namespace configserver

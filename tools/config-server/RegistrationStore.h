@@ -38,6 +38,6 @@ class RegistrationStore {
 // The schema is created or brought up to date. Throws std::runtime_error naming
 // the store when it cannot be opened; a PostgreSQL server that does not answer
 // yet is not a fault here (its registrations answer 503 until it does).
-std::unique_ptr<RegistrationStore> OpenRegistrationStore(const std::string& spec);
+std::unique_ptr<RegistrationStore> OpenRegistrationStore(const std::string& address);
 
 }  // namespace configserver
