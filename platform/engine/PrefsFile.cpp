@@ -164,13 +164,7 @@ class SqlitePrefs final : public PrefsStore {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Check the file before anything writes to it, so a damaged one is moved
     // aside with its bytes as they were.
-    std::string check;
-    if (!Run("PRAGMA quick_check", "checking it", failure, &check)) return false;
-    if (check != "ok") {
-      failure->corrupt = true;
-      failure->reason = "the check found \"" + check + "\"";
-      return false;
-    }
+    if (!CheckIntact(failure)) return false;
     std::string mode;
     if (!Run("PRAGMA journal_mode=WAL", "switching it to a WAL journal", failure, &mode)) {
       return false;
@@ -197,14 +191,16 @@ class SqlitePrefs final : public PrefsStore {
         sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "opening it to read", failure);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return CheckIntact(failure) && LoadCache(failure);
+  }
+
+  bool CheckIntact(Failure* failure) {
     std::string check;
     if (!Run("PRAGMA quick_check", "checking it", failure, &check)) return false;
-    if (check != "ok") {
-      failure->corrupt = true;
-      failure->reason = "the check found \"" + check + "\"";
-      return false;
-    }
-    return LoadCache(failure);
+    if (check == "ok") return true;
+    failure->corrupt = true;
+    failure->reason = "the check found \"" + check + "\"";
+    return false;
   }
 
   bool LoadCache(Failure* failure) {
@@ -282,7 +278,8 @@ std::unique_ptr<PrefsStore> OpenMemory(LogSink* log) {
 std::unique_ptr<PrefsStore> InMemoryInstead(const fs::path& dataDir, const std::string& reason,
                                             LogSink& log) {
   log.Write("Prefs: cannot save settings in the folder " + dataDir.string() + " (" + reason +
-            "); they are kept in memory for this run", LogLevel::Warning);
+                "); they are kept in memory for this run",
+            LogLevel::Warning);
   return OpenMemory(&log);
 }
 
@@ -317,8 +314,9 @@ std::unique_ptr<PrefsStore> ReadOnlyInstead(const fs::path& dataDir, const fs::p
   }
   if (!reader) return InMemoryInstead(dataDir, reason, log);
   log.Write("Prefs: cannot save settings in the folder " + dataDir.string() + " (" + reason +
-            "); read the saved settings from " + file.string() +
-            ", and changes are kept in memory for this run", LogLevel::Warning);
+                "); read the saved settings from " + file.string() +
+                ", and changes are kept in memory for this run",
+            LogLevel::Warning);
   auto store = OpenMemory(&log);
   reader->CopyInto(*store);
   return store;
@@ -400,7 +398,8 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& dataDir, LogSink& log)
   std::string why;
   if (!MoveAside(file, &moved, &why)) return InMemoryInstead(dataDir, why, log);
   log.Write("Prefs: " + file.string() + " is not a readable database (" + failure.reason +
-            "); moved it to " + moved.string() + " and started a new one", LogLevel::Warning);
+                "); moved it to " + moved.string() + " and started a new one",
+            LogLevel::Warning);
   if (auto store = SqlitePrefs::Open(file.string(), file.string(), &log, &failure)) return store;
   return InMemoryInstead(dataDir, where + failure.reason, log);
 }
