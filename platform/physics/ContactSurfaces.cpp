@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Slots.h"
+#include "TerrainShape.h"
 
 namespace physics {
 namespace {
@@ -62,6 +63,17 @@ void PushOutOnTheShapesSide(btManifoldPoint& cp, const btCollisionObjectWrapper*
   }
 }
 
+// The terrain learns the angles at a triangle's edges when something first touches it.
+void LearnTerrainEdges(const btCollisionObjectWrapper* tri, int partId, int index) {
+  const btCollisionShape* whole = tri->getCollisionObject()->getCollisionShape();
+  if (whole->getShapeType() != TERRAIN_SHAPE_PROXYTYPE) return;
+  if (tri->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return;
+  const auto* t = static_cast<const btTriangleShape*>(tri->getCollisionShape());
+  // Every heightfield in the world is a TerrainShape: TerrainCollider makes them all.
+  const_cast<TerrainShape*>(static_cast<const TerrainShape*>(whole))
+      ->LearnEdges(partId, index, t->m_vertices1);
+}
+
 // Called for each new contact point of an object flagged for it: bodies of
 // mixed materials, and meshes and terrain, whose points must push out on the
 // right side and not snag on the edges between triangles.
@@ -74,9 +86,11 @@ bool AdjustContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int 
   cp.m_combinedRestitution = std::max(b0, b1);
   if (IsConcave(w1)) {
     PushOutOnTheShapesSide(cp, w1, w0, true);
+    LearnTerrainEdges(w1, part1, index1);
     btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1, BT_TRIANGLE_CONCAVE_DOUBLE_SIDED);
   } else if (IsConcave(w0)) {
     PushOutOnTheShapesSide(cp, w0, w1, false);
+    LearnTerrainEdges(w0, part0, index0);
     btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0, BT_TRIANGLE_CONCAVE_DOUBLE_SIDED);
   }
   return true;

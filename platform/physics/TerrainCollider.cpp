@@ -1,12 +1,12 @@
 #include "TerrainCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ShapeChecks.h"
+#include "TerrainShape.h"
 
 namespace physics {
 
@@ -32,14 +32,13 @@ std::string TerrainCollider::Build(const engine::Vec3& scale, BuiltShape& out) c
   }
   const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
   out.heights = heights;  // Bullet reads the samples in place: the shape keeps its own
-  auto field = std::make_unique<btHeightfieldTerrainShape>(
-      resolution, resolution, out.heights.data(), *low, *high, 1, false);
+  out.edges = std::make_unique<btTriangleInfoMap>();
+  auto field =
+      std::make_unique<TerrainShape>(resolution, out.heights.data(), *low, *high, out.edges.get());
   const float cellX = size.x / static_cast<float>(resolution - 1);
   const float cellZ = size.y / static_cast<float>(resolution - 1);
   field->setLocalScaling(btVector3(cellX * scale.x, scale.y, cellZ * scale.z));
   field->buildAccelerator();
-  out.edges = std::make_unique<btTriangleInfoMap>();
-  btGenerateInternalEdgeInfo(field.get(), out.edges.get());
   // Bullet centres a heightfield on its bounds; ours starts at the object's origin.
   out.offset = engine::Vec3(size.x * 0.5f * scale.x, (*low + *high) * 0.5f * scale.y,
                             size.y * 0.5f * scale.z);
