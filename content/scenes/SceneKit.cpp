@@ -21,7 +21,9 @@ constexpr float kReferenceHeight = 720.0f;
 engine::GameObject* Canvas(engine::Engine& e, std::string name, int sortingOrder) {
   engine::GameObject* g = e.CreateObject(std::move(name));
   auto* c = g->AddComponent<ui::Canvas>();
+  // The whole 1280 x 720 layout shows at every window shape, from 4:3 to 21:9.
   c->matchWidthOrHeight = 1.0f;
+  c->expand = true;
   c->sortingOrder = sortingOrder;
   return g;
 }

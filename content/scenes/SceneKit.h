@@ -28,7 +28,7 @@ using engine::Vec2;
 inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f},
     kCenter{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
-// A UI root with a Canvas that scales with the screen's height.
+// A UI root with a Canvas that scales so that its whole 1280 x 720 layout shows on any screen.
 engine::GameObject* Canvas(engine::Engine& e, std::string name, int sortingOrder = 0);
 // A plain object under parent, active or not.
 engine::GameObject* Object(engine::Engine& e, std::string name, engine::GameObject* parent,

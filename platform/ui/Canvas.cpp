@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
   }
   const double byWidth = std::log2(screenWidth / static_cast<double>(referenceWidth));
   const double byHeight = std::log2(screenHeight / static_cast<double>(referenceHeight));
+  if (expand) return static_cast<float>(std::exp2(std::min(byWidth, byHeight)));
   return static_cast<float>(std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight));
 }
 

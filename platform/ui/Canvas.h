@@ -17,11 +17,15 @@ class Canvas : public engine::Component {
   // 0 scales with the screen's width, 1 with its height, between them a blend
   // (of the logarithms, so that halving one and doubling the other cancel out).
   float matchWidthOrHeight = 0.5f;
+  // Instead, scale by the tighter side, so that the whole reference area shows at every
+  // window shape and the spare room goes to the other side (a wide window gets more width, a
+  // squarer one more height).
+  bool expand = false;
 
   // Screen pixels per reference pixel.
   float ScaleFactor(int screenWidth, int screenHeight) const;
 
-  ENGINE_FIELDS(sortingOrder, referenceWidth, referenceHeight, matchWidthOrHeight)
+  ENGINE_FIELDS(sortingOrder, referenceWidth, referenceHeight, matchWidthOrHeight, expand)
 };
 
 }  // namespace ui

@@ -72,7 +72,9 @@ TEST(StartupScene, ItsServiceObjectsServeTheWholeRun) {
 struct ScreenShape {
   int width, height;
 };
-constexpr ScreenShape kShapes[] = {{1280, 720}, {2400, 1080}, {1600, 720}};
+// From 4:3 to 21:9, a phone's 20:9 among them.
+constexpr ScreenShape kShapes[] = {{1280, 720},  {1920, 1080}, {2400, 1080}, {1600, 720},
+                                   {2560, 1080}, {900, 700},   {1024, 768}};
 
 // Active buttons of the running scene (under the object named within, when
 // given) with their rectangles on that screen.
@@ -121,7 +123,8 @@ TEST(MenuLayout, EveryButtonIsOnScreenBigEnoughAndClearOfTheOthers) {
                    " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
       const auto buttons = Buttons(run.engine, s, screen.dialog);
       ASSERT_FALSE(buttons.empty());
-      const float minSide = 40.0f * s.height / 720.0f;  // a thumb's width on a phone
+      // A thumb's width on a phone, on the canvas's scale.
+      const float minSide = 40.0f * std::min(s.width / 1280.0f, s.height / 720.0f);
       for (std::size_t i = 0; i < buttons.size(); ++i) {
         const auto& [b, r] = buttons[i];
         EXPECT_GE(r.min.x, 0) << b->ObjectName();

@@ -40,6 +40,27 @@ TEST(Canvas, ScalesBetweenTheScreensWidthAndHeight) {
   EXPECT_THROW(canvas->ScaleFactor(0, 720), std::invalid_argument);
 }
 
+TEST(Canvas, ExpandingShowsTheWholeReferenceAreaAtEveryShape) {
+  const struct {
+    int w, h;
+    float scale;
+  } cases[] = {
+      {1280, 720, 1.0f},   {1920, 1080, 1.5f},       // 16:9
+      {900, 700, 900 / 1280.0f}, {1024, 768, 0.8f},  // squarer: by width, room above and below
+      {2560, 1080, 1.5f},  {3440, 1440, 2.0f},       // 21:9: by height, room at the sides
+  };
+  testing_support::EngineHarness h;
+  auto* canvas = h.engine.CreateObject("Canvas")->AddComponent<Canvas>();
+  canvas->expand = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const float scale = canvas->ScaleFactor(c.w, c.h);
+    EXPECT_NEAR(scale, c.scale, 1e-5);
+    EXPECT_GE(c.w / scale, 1280 - 1e-3);
+    EXPECT_GE(c.h / scale, 720 - 1e-3);
+  }
+}
+
 TEST(UiRect, ResolvesAnchorsPivotAndSizeInsideItsParent) {
   struct Case {
     const char* what;
