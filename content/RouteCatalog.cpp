@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "content/RoadPath.h"
+#include "content/RouteLine.h"
 #include "content/RouteLoader.h"
 #include "content/RouteSlots.h"
 #include "content/StationSets.h"
@@ -17,8 +18,7 @@
 namespace content {
 namespace {
 
-constexpr float kCentreLineSpacing = 2.0f;
-constexpr float kStationApproach = 16.0f;  // metres of road before and after a station the detour spans
+constexpr float kCentreLineSpacing = RouteLine::kSpacing;
 
 std::filesystem::path ExecutableFolder() {
   char buf[4096];
@@ -71,27 +71,8 @@ bool RouteCatalog::StationOpen(int level, const Station& station) {
 std::optional<std::vector<engine::Vec3>> RouteCatalog::CentreLine(int level) {
   const Route* r = ForLevel(level);
   if (!r) return std::nullopt;
-  std::vector<engine::Vec3> line = RoadPath::Sample(r->road, kCentreLineSpacing);
-  // A station stands beside the road: the line turns in through its zone and back, dropping the
-  // stretch of road alongside it.
-  for (const Station& s : r->stations) {
-    if (!StationOpen(level, s)) continue;
-    const auto flat = [](const engine::Vec3& v) { return engine::Vec2(v.x, v.z); };
-    std::size_t nearest = 0;
-    for (std::size_t i = 1; i < line.size(); ++i)
-      if (glm::distance(flat(line[i]), flat(s.zone.position)) <
-          glm::distance(flat(line[nearest]), flat(s.zone.position)))
-        nearest = i;
-    const std::size_t reach = static_cast<std::size_t>(kStationApproach / kCentreLineSpacing);
-    const std::size_t in = nearest > reach ? nearest - reach : 0;
-    const std::size_t out = std::min(nearest + reach, line.size() - 1);
-    engine::Vec3 pump = s.zone.position;
-    pump.y = line[nearest].y;
-    line.erase(line.begin() + static_cast<std::ptrdiff_t>(in + 1),
-               line.begin() + static_cast<std::ptrdiff_t>(out));
-    line.insert(line.begin() + static_cast<std::ptrdiff_t>(in + 1), pump);
-  }
-  return line;
+  // Every station's fuel bay reaches past the centre line, so the line runs through it.
+  return RoadPath::Sample(r->road, kCentreLineSpacing);
 }
 
 }  // namespace content

@@ -22,9 +22,9 @@ class RouteCatalog {
   static int GroupOfLevel(int level);
   // Whether level switches on the fuel-station set that station belongs to.
   static bool StationOpen(int level, const Station& station);
-  // The road's centre line from the start to the delivery zone, densely sampled, turning in
-  // through the zone of every station the level switches on; for the scripted driver's
-  // autopilot; none for a level without route data.
+  // The road's centre line from the start to the delivery zone, densely sampled (it runs
+  // through every station's fuel bay); for the scripted driver's autopilot; none for a level
+  // without route data.
   static std::optional<std::vector<engine::Vec3>> CentreLine(int level);
 };
 

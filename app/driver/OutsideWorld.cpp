@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/driver/CommandError.h"
+#include "content/level/hud/FirstLevelHints.h"
 #include "game/ads/APIManager.h"
 #include "game/ads/AdSettings.h"
 #include "tools/config-server/ConfigServer.h"
@@ -44,7 +45,14 @@ void SetConfigBaseAddress(const std::string& url) {
   game::APIManager::endPointUrl = url;
 }
 
-OutsideWorld::OutsideWorld(std::optional<bool> network) : network_(network) {}
+OutsideWorld::OutsideWorld(std::optional<bool> network) : network_(network) {
+  content::level::hud::FirstLevelHints::SetEnabled(hints_);
+}
+
+void OutsideWorld::SetHints(bool on) {
+  hints_ = on;
+  content::level::hud::FirstLevelHints::SetEnabled(on);
+}
 
 OutsideWorld::~OutsideWorld() = default;
 
@@ -109,7 +117,9 @@ std::unique_ptr<engine::AppBackend> OutsideWorld::MakeApp(bool window) const {
   return app;
 }
 
-void OutsideWorld::RunStarting(engine::Engine&) {}
+void OutsideWorld::RunStarting(engine::Engine&) {
+  content::level::hud::FirstLevelHints::SetEnabled(hints_);
+}
 
 void OutsideWorld::RunEnding(engine::Engine&) {}
 

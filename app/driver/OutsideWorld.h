@@ -37,6 +37,10 @@ class OutsideWorld {
   // Registration forms the server has received.
   int ConfigRegistrations();
 
+  // Whether the game shows its hints for new players, in this run and later ones (on until
+  // a script says otherwise).
+  void SetHints(bool on);
+
   // The app backend of a new run: the desktop's in a window, else one that opens
   // no addresses but records them.
   std::unique_ptr<engine::AppBackend> MakeApp(bool window) const;
@@ -49,6 +53,7 @@ class OutsideWorld {
   std::optional<bool> network_;
   std::unique_ptr<configserver::ConfigServer> config_;
   int configStatus_ = 200;
+  bool hints_ = true;
 };
 
 // Where the game's configuration client asks: the run going on from its next

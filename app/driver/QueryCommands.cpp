@@ -1,4 +1,4 @@
-// Inspection: get, static, value, focus, screenshot.
+// Inspection: get, static, value, focus, guidance, offroad, screenshot.
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
 #include "app/driver/Numbers.h"
@@ -45,6 +45,31 @@ std::optional<Query> Value(Context& c, const Args& a) {
   return Query{a.Echo(), f->kind == engine::FieldKind::Text ? Quote(v) : v};
 }
 
+// A plain field of the level's live route guide, as it printed after the last frame; empty when
+// no level is being played.
+std::optional<std::string> GuideField(Context& c, const char* name) {
+  const engine::TypeInfo* type = engine::TypeRegistry::Find("RouteGuide");
+  const engine::FieldInfo* field = type ? type->FindField(name) : nullptr;
+  if (!field) return std::nullopt;
+  engine::Component* guide = Targets(c.session.run()).FindComponent(*type, Reach::LiveOnly);
+  if (!guide) return std::nullopt;
+  return field->print(*guide);
+}
+
+std::optional<Query> Guidance(Context& c, const Args& a) {
+  const std::optional<std::string> goal = GuideField(c, "goal");
+  if (!goal || goal->empty()) return Query{a.Echo(), "none"};
+  return Query{a.Echo(), *goal + " " + GuideField(c, "goalMetres").value_or("0")};
+}
+
+std::optional<Query> Offroad(Context& c, const Args& a) {
+  const std::optional<std::string> metres = GuideField(c, "offroad");
+  if (!metres) throw CommandError("offroad needs a level being played: no live RouteGuide");
+  double v = 0;
+  ParseNumber(*metres, v);
+  return Query{a.Echo(), FormatRounded(v)};
+}
+
 }  // namespace
 
 void AddQueryCommands(CommandTable& t) {
@@ -56,6 +81,8 @@ void AddQueryCommands(CommandTable& t) {
     const engine::GameObject* f = nav ? nav->focused() : nullptr;
     return Query{a.Echo(), f ? f->name : "none"};
   });
+  t.Add("guidance", true, Guidance);
+  t.Add("offroad", true, Offroad);
   t.Add("screenshot FILE", false, [](Context& c, const Args& a) -> std::optional<Query> {
     if (!c.session.frontend()) {
       throw CommandError("screenshot needs a window: run the script without --headless");

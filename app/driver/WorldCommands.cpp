@@ -1,4 +1,4 @@
-// The outside world: network, config, config-status, ads. These settings are
+// The outside world: network, config, config-status, ads, hints. These settings are
 // the script's and hold across later starts.
 #include "app/driver/AdControls.h"
 #include "app/driver/CommandError.h"
@@ -10,6 +10,10 @@ namespace driver {
 void AddWorldCommands(CommandTable& t) {
   t.Add("network on|off", false, [](Context& c, const Args& a) -> std::optional<Query> {
     c.session.world().SetNetwork(a.Choice(0) == 0, c.session.runOrNull());
+    return std::nullopt;
+  });
+  t.Add("hints on|off", false, [](Context& c, const Args& a) -> std::optional<Query> {
+    c.session.world().SetHints(a.Choice(0) == 0);
     return std::nullopt;
   });
   t.Add("config FILE", false, [](Context& c, const Args& a) -> std::optional<Query> {

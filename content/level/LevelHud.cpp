@@ -66,6 +66,7 @@ void BuildHud(Level& L) {
   L.gaugePanel = info.gauge.panel;
   L.gaugeImages = info.gauge.steps;
   gm.LowFuelIndicator = info.gauge.lowFuel;
+  L.guidance = hud::MakeGuidance(e, L.canvas, info.root, info.gauge.lowFuelText);
   L.controls = Obj(e, "CarControllPanel", L.canvas);
   L.lm->CarControllPAnel = gm.CarControllPanel = L.controls;
   hud::DrivingControls controls = hud::MakeDrivingControls(e, L.controls, gm, *L.ui, *switches);
@@ -85,6 +86,8 @@ void BuildHud(Level& L) {
   // The dialogs, the most pressing last so that it shows on top.
   L.outOfFuel = hud::MakeOutOfFuelPanel(e, L.canvas);
   L.refuelled = hud::MakeRefuelledPanel(e, L.canvas, *L.controls);
+  L.guidance.hints =
+      hud::MakeHints(e, info.root, *L.guidance.guide, L.controls, L.refuelled);
   L.compImage = hud::MakeDeliveredImage(e, L.canvas, gm);
   game::RewardedVideo* reward = nullptr;
   L.revive = hud::MakeRevivePanel(e, L.canvas, reward);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/level/RouteObjects.h"
+#include "content/level/hud/GuidanceHud.h"
 #include "game/level/LevelManger.h"
 #include "game/level/PlayUI.h"
 #include "game/level/gamemanag.h"
@@ -41,6 +42,7 @@ struct Level {
     RouteObjects objects;
   };
   std::vector<BuiltRoute> routes;
+  hud::GuidanceHud guidance;  // made with the HUD, given the level's route with the routes
 };
 
 // A plain object under parent, active or not.
@@ -59,5 +61,6 @@ void BuildEnds(Level& L);     // fail objects, fail zones and delivery zones wir
 void BuildCameras(Level& L);  // the camera button's views and the cabin objects
 void BuildRecovery(Level& L);  // the recover action for a stuck truck, with its HUD button
 void BuildHeadlights(Level& L);  // the headlights following the level's look and its tunnels
+void BuildGuidance(Level& L);  // the guidance arrow and route map given the level's route
 
 }  // namespace content::level

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/StationBay.h"
 #include "content/level/scenery/SolidProps.h"
 #include "game/driving/ArrowRotation.h"
 #include "game/driving/CheckPointScript.h"
@@ -69,9 +70,9 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   out.group->SetActive(false);
   out.start = Place(e, id + "Start", out.group, route.start.position, route.start.yaw);
   for (std::size_t i = 0; i < route.checkpoints.size(); ++i) {
-    Zone(e, id + "CheckPoint" + std::to_string(i + 1), out.group, route.checkpoints[i],
-         "CheckPoint")
-        ->AddComponent<game::CheckPointScript>();
+    out.checkpoints.push_back(Zone(e, id + "CheckPoint" + std::to_string(i + 1), out.group,
+                                   route.checkpoints[i], "CheckPoint"));
+    out.checkpoints.back()->AddComponent<game::CheckPointScript>();
     out.picks.push_back(Place(e, id + "Pick" + std::to_string(i + 1), out.group,
                               route.picks[i].position, route.picks[i].yaw));
   }
@@ -80,6 +81,8 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
   if (route.stop) Zone(e, id + "Rukja", out.group, *route.stop, "Rukja");
 
   std::vector<engine::GameObject*> holders;  // by station
+  const RouteLine line = RouteLine::Of(route);
+  int bays = 0;
   for (const Station& s : route.stations) {
     std::size_t setIndex = 0;
     while (kStationSets[setIndex].name != s.set) ++setIndex;  // the loader checked the name
@@ -87,7 +90,11 @@ RouteObjects BuildRouteObjects(engine::Engine& e, const Route& route,
     engine::GameObject* holder = Place(e, id + std::string(set.name), sets[setIndex], {0, 0, 0});
     holders.push_back(holder);
     StationObjects& so = out.stations[set.variant];
-    so.zone = Zone(e, id + "Station", holder, s.zone, std::string(set.zoneTag));
+    // The refuelling zone is the station's fuel bay, turned along the road.
+    const StationBay bay = StationBay::Of(line, s, route.roadWidth);
+    so.zone = Zone(e, id + "FuelBay" + std::to_string(++bays), holder, Box{bay.centre, bay.size},
+                   std::string(set.zoneTag));
+    so.zone->transform().SetRotation(engine::QuatFromEuler({0, bay.yaw, 0}));
     so.exit = Place(e, id + "StationExit", holder, s.exit.position, s.exit.yaw);
     so.marker = Place(e, id + "StationMarker", holder, s.marker);
     so.marker->AddComponent<game::ArrowRotation>();

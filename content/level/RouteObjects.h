@@ -21,6 +21,7 @@ struct RouteObjects {
   engine::GameObject* group = nullptr;
   engine::GameObject* start = nullptr;
   std::vector<engine::GameObject*> picks;
+  std::vector<engine::GameObject*> checkpoints;  // in crossing order
   std::vector<engine::GameObject*> failObjects, failZones;
   // The fail objects of the drive after a revive: off until the revive has placed the truck.
   engine::GameObject* revivedFailGroup = nullptr;

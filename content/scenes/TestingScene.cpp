@@ -21,6 +21,7 @@ void BuildTestingScene(engine::Engine& e) {
   level::BuildCameras(L);
   level::BuildRecovery(L);
   level::BuildHeadlights(L);
+  level::BuildGuidance(L);
   L.director->AddComponent<level::DirectorFollow>()->trucks = L.trucks;
   // The in-level manager switches on the saved truck; the others stay off.
   for (const auto& truck : L.trucks) truck->SetActive(false);

@@ -9,6 +9,7 @@
 
 #include "GameRun.h"
 #include "content/level/hud/HoldControl.h"
+#include "content/level/hud/StackedRows.h"
 #include "content/level/hud/SteeringWheel.h"
 #include "game/level/CargoFamily.h"
 #include "game/level/LevelManger.h"
@@ -394,7 +395,9 @@ TEST(LevelHudDialogs, AcceptingTheReviveReleasesTheTrucksAndDecliningFailsTheLev
 struct ScreenShape {
   int width, height;
 };
-constexpr ScreenShape kShapes[] = {{1280, 720}, {2400, 1080}, {1600, 720}};
+// From 4:3 to 21:9, a phone's 20:9 among them.
+constexpr ScreenShape kShapes[] = {{1280, 720},  {1920, 1080}, {2400, 1080}, {1600, 720},
+                                   {2560, 1080}, {900, 700},   {1024, 768}};
 
 // The rectangles of what a thumb presses on the screen as it stands (under within, when given).
 std::vector<std::pair<std::string, ui::Rect>> Controls(engine::Engine& e, const ScreenShape& s,
@@ -456,7 +459,8 @@ TEST(LevelHudLayout, EveryControlIsOnScreenBigEnoughAndClearOfTheOthers) {
                    std::to_string(s.width) + "x" + std::to_string(s.height));
       const auto controls = Controls(L.run.engine, s, dialog);
       ASSERT_FALSE(controls.empty());
-      const float minSide = 56.0f * s.height / 720.0f;  // a thumb's width, with room to spare
+      // A thumb's width, with room to spare, on the canvas's scale.
+      const float minSide = 56.0f * std::min(s.width / 1280.0f, s.height / 720.0f);
       for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto& [name, r] = controls[i];
         EXPECT_GE(r.min.x, 0) << name;
@@ -467,6 +471,44 @@ TEST(LevelHudLayout, EveryControlIsOnScreenBigEnoughAndClearOfTheOthers) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
           EXPECT_FALSE(Overlap(r, controls[j].second)) << name << " overlaps " << controls[j].first;
         }
+      }
+    }
+  }
+}
+
+TEST(LevelHudLayout, TheReadOutsAndNoticesStayClearOfEachOtherAndOfTheControls) {
+  // Everything the drive can show at once: the read-outs, the way-finding, and the notices
+  // under the gauge all up together.
+  constexpr const char* kReadOuts[] = {"LevelBadge",   "FuelGauge",     "Speedometer",
+                                       "CoinCounter",  "RouteMap",      "GuidanceCard",
+                                       "LowFuelIndicator", "FuelBayNotice", "RecoverButton",
+                                       "HintCard"};
+  Level L;
+  L.Drive();
+  L.Frames(1);
+  for (const char* name : kReadOuts) Hidden(L.run.engine, name)->SetActive(true);
+  Hidden(L.run.engine, "LowFuelSound")->SetActive(true);
+  L.run.engine.FindObjectOfType<level::hud::StackedRows>()->Update();
+  for (const ScreenShape& s : kShapes) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    std::vector<std::pair<engine::GameObject*, ui::Rect>> shown;
+    for (const char* name : kReadOuts) {
+      engine::GameObject* g = Hidden(L.run.engine, name);
+      shown.emplace_back(g, ui::ScreenRect(*g, s.width, s.height));
+      const ui::Rect& r = shown.back().second;
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= s.width && r.max.y <= s.height)
+          << name << " runs off the screen";
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+            << shown[i].first->name << " overlaps " << shown[j].first->name;
+      for (const auto& [name, r] : Controls(L.run.engine, s, nullptr)) {
+        engine::GameObject* control = engine::GameObject::Find(name);
+        if (control && (control == shown[i].first ||
+                        control->transform().IsChildOf(shown[i].first->transform())))
+          continue;
+        EXPECT_FALSE(Overlap(shown[i].second, r)) << shown[i].first->name << " covers " << name;
       }
     }
   }

@@ -3,19 +3,38 @@
 // can still be delivered.
 #include <gtest/gtest.h>
 
-#include "content/RoadPath.h"
 #include "content/RouteCatalog.h"
+#include "content/RouteLine.h"
+#include "content/StationBay.h"
 #include "tests/levels/LevelPlay.h"
 
 namespace levels {
 namespace {
 
-// The road's centre line alone: a driver who never turns in at a station.
+// The road's centre line, moved into the far lane along every station's fuel bay: a driver who
+// never drives into a bay.
 driver::RouteSource PastTheStations() {
+  constexpr float kSwing = 40.0f;  // metres before and after a bay spent in the far lane
   return [](int level) -> std::optional<driver::Route> {
     const content::Route* r = content::RouteCatalog::ForLevel(level);
     if (!r) return std::nullopt;
-    return driver::Route{content::RoadPath::Sample(r->road, 2.0f)};
+    const content::RouteLine line = content::RouteLine::Of(*r);
+    std::vector<engine::Vec3> points;
+    for (float along = 0; along < line.length() + content::RouteLine::kSpacing;
+         along += content::RouteLine::kSpacing) {
+      const content::RouteLine::Foot f = line.At(along);
+      engine::Vec3 p = f.point;
+      for (const content::Station& s : r->stations) {
+        const content::StationBay bay = content::StationBay::Of(line, s, r->roadWidth);
+        const float d = std::abs(along - bay.along);
+        if (d > kSwing + bay.size.z * 0.5f) continue;
+        // Ease over into the middle of the far lane and back.
+        const float ease = std::clamp((kSwing + bay.size.z * 0.5f - d) / (kSwing * 0.5f), 0.0f, 1.0f);
+        p -= engine::Vec3(f.tangent.z, 0, -f.tangent.x) * (bay.side * r->roadWidth * 0.3f * ease);
+      }
+      points.push_back(p);
+    }
+    return driver::Route{points};
   };
 }
 
@@ -62,12 +81,12 @@ TEST(LevelFailures, ASpilledLoadCostsTheReviveAndTheLevelIsStillDelivered) {
                              // planks: the load that slides first
                              "press gamemanag.ClickWoodSlide\n"
                              "press gamemanag.ClickNext\n"
-                             "autopilot 9\n"
+                             // a hard swerve short of the station, whose fuel bay would
+                             // stop the truck
+                             "autopilot 7\n"
                              "drive 1 0 0 1\n"
-                             // a swerve into the fuel station's forecourt, where the
-                             // guard rails leave a gap
-                             "drive 1 1 0 1.2\n"
                              "drive 1 -1 0 1.2\n"
+                             "drive 1 1 0 1.2\n"
                              "expect get @RewardedVideo active-in-hierarchy = true\n"
                              "expect static gamemanag.rewardedVideoStatus = 1\n"
                              "expect get #Player kinematic = true\n"
@@ -84,7 +103,7 @@ TEST(LevelFailures, ASpilledLoadCostsTheReviveAndTheLevelIsStillDelivered) {
   const Played p = Play(script);
   // The first autopilot is cut short on purpose, to swerve at speed.
   EXPECT_TRUE(Has(p.output,
-                  "autopilot stopped: the delivery zone was not reached in 9 seconds of game time"))
+                  "autopilot stopped: the delivery zone was not reached in 7 seconds of game time"))
       << p.output;
   EXPECT_EQ(p.output.find("error:", p.output.find("error:") + 1), std::string::npos)
       << "one error only:\n" << p.output;

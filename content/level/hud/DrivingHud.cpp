@@ -137,14 +137,17 @@ DrivingInfo MakeDrivingInfo(engine::Engine& e, engine::GameObject* parent,
        palette::kGold);
   info.gauge = MakeFuelGauge(e, info.root, sound);
 
-  engine::GameObject* speedo =
-      Box(e, "Speedometer", info.root, kit::kBottom, {0, kMargin}, {210, 104});
+  // The speed in the top right corner, under the coins and beside the camera button: clear of
+  // the truck in every camera view, where the right thumb's eye already goes.
+  engine::GameObject* speedo = Box(e, "Speedometer", info.root, kit::kTopRight,
+                                   {-kMargin - kRound - 12, -108}, {164, 84});
   auto* plate = speedo->AddComponent<ui::Image>();
+  plate->sprite = ui::Sprite::FromShape("SpeedPlate", "rounded");
   plate->color = palette::kCard;
   plate->raycastTarget = false;
-  ui::Text* value = Line(e, "SpeedValue", speedo, "0", kit::kTop, {0, -6}, {200, 66}, 56);
+  ui::Text* value = Line(e, "SpeedValue", speedo, "0", kit::kTop, {0, -4}, {160, 52}, 46);
   info.speed = value->gameObject().AddComponent<game::Speed>();
-  Line(e, "SpeedUnit", speedo, "KM/H", kit::kBottom, {0, 8}, {200, 26}, 20, palette::kTextSoft);
+  Line(e, "SpeedUnit", speedo, "KM/H", kit::kBottom, {0, 6}, {160, 24}, 18, palette::kTextSoft);
   return info;
 }
 

@@ -65,13 +65,13 @@ FuelGauge MakeFuelGauge(engine::Engine& e, engine::GameObject* parent, engine::G
   for (int k = 1; k <= kGaugeSteps; ++k)
     g.steps.emplace_back(Bar(e, "Fuel" + std::to_string(k), g.panel, kReadings[k], false));
 
-  // The warning sits under the gauge; its badge blinks while the sound is on.
-  g.lowFuel = Box(e, "LowFuelIndicator", parent, kit::kTop, {0, -108}, {236, 46});
+  // The warning sits under the gauge and the guidance; its badge blinks while the sound is on.
+  g.lowFuel = Box(e, "LowFuelIndicator", parent, kit::kTop, {0, -190}, {480, 46});
   engine::GameObject* badge = kit::Stretch(kit::Object(e, "LowFuelBadge", g.lowFuel, false));
   Shape(e, "LowFuelPlate", badge, "capsule", palette::kDanger);
   Shape(e, "LowFuelIcon", Box(e, "LowFuelIconBox", badge, kit::kLeft, {14, 0}, {32, 32}), "fuel",
         palette::kText);
-  Line(e, "LowFuelText", badge, "LOW FUEL", kit::kRight, {-18, 0}, {170, 40}, 24);
+  g.lowFuelText = Line(e, "LowFuelText", badge, "LOW FUEL", kit::kLeft, {56, 0}, {410, 40}, 24);
   auto* warning = g.lowFuel->AddComponent<LowFuelWarning>();
   warning->sound = sound;
   warning->badge = badge;

@@ -4,6 +4,7 @@
 // lit; under it the blinking low-fuel badge.
 #include "game/level/LevelManger.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace content::level::hud {
 
@@ -13,6 +14,7 @@ struct FuelGauge {
   engine::GameObject* panel = nullptr;
   game::LevelManger::ObjectList steps;    // step k shows entry k - 1
   engine::GameObject* lowFuel = nullptr;  // the low-fuel warning, hidden when the level ends
+  ui::Text* lowFuelText = nullptr;        // its words, which the guidance extends
 };
 
 // The gauge under parent; the warning blinks while sound is active.

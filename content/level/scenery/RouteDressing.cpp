@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/StationBay.h"
+#include "content/level/scenery/BayMarkings.h"
 #include "content/level/scenery/BuildingModels.h"
 #include "content/level/scenery/DeferredMesh.h"
 #include "content/level/scenery/Dice.h"
@@ -261,19 +263,21 @@ void Village(const Context& c) {
   }
 }
 
-// The station of route data s among the objects made for the route: the one whose zone stands
-// where s's does.
-const StationObjects* ObjectsOf(const RouteObjects& objects, const Station& s) {
+// The station of route data s among the objects made for the route: the one whose refuelling
+// zone stands on s's fuel bay.
+const StationObjects* ObjectsOf(const RouteObjects& objects, const StationBay& bay) {
   for (const StationObjects& so : objects.stations)
-    if (so.zone && glm::distance(so.zone->transform().position(), s.zone.position) < 1e-3f)
-      return &so;
+    if (so.zone && glm::distance(so.zone->transform().position(), bay.centre) < 1e-3f) return &so;
   return nullptr;
 }
 
 // The station's look in the frame of its zone: +X away from the road and +Z along it (against
 // it on the left, so the frame stays a turn and not a mirror).
-std::shared_ptr<render::Mesh> StationMesh(const RoadNetwork& roads, const Station& s, float half) {
+std::shared_ptr<render::Mesh> StationMesh(const RoadNetwork& roads, const Station& s,
+                                          const StationBay& bay, float half) {
   MeshMerger m("StationLooks");
+  m.SetFrame(MeshMerger::Frame({bay.centre.x, bay.road.y, bay.centre.z}, bay.yaw));
+  BayMarkings::Paint(m, bay, 2 * half);
   const Vec3 centre = Flat(s.zone.position);
   const RoadNetwork::Nearest n = roads.Closest(centre, 80);
   if (!n.line) return m.Take();
@@ -289,12 +293,16 @@ std::shared_ptr<render::Mesh> StationMesh(const RoadNetwork& roads, const Statio
 
 void Stations(const Route& route, const RouteObjects& objects,
               const std::shared_ptr<const RoadNetwork>& roads, const RouteDressing::Looks& looks) {
+  const RouteLine line = RouteLine::Of(route);
   for (const Station& s : route.stations) {
-    const StationObjects* so = ObjectsOf(objects, s);
+    const StationBay bay = StationBay::Of(line, s, route.roadWidth);
+    const StationObjects* so = ObjectsOf(objects, bay);
     if (!so || !so->zone->transform().parent()) continue;
     DeferredMesh::Attach(
         so->zone->transform().parent()->gameObject(), "StationLooks",
-        [roads, &s, half = route.roadWidth * 0.5f] { return StationMesh(*roads, s, half); },
+        [roads, &s, bay, half = route.roadWidth * 0.5f] {
+          return StationMesh(*roads, s, bay, half);
+        },
         looks.props);
     if (so->marker) MeshChild(*so->marker, "MarkerLook", looks.marker, looks.glow);
   }
