@@ -15,7 +15,6 @@ constexpr int kMusicOff = 1;
 constexpr float kSilentDb = -80.0f;
 constexpr float kFullDb = 0.0f;
 // Every canvas is 720 reference pixels high (it scales with the screen's height).
-constexpr float kReferenceHeight = 720.0f;
 }  // namespace
 
 engine::GameObject* Canvas(engine::Engine& e, std::string name, int sortingOrder) {
@@ -61,7 +60,8 @@ ui::Image* Landscape(engine::Engine& e, std::string name, engine::GameObject* pa
   auto* r = g->AddComponent<ui::UiRect>();
   r->anchorMin = {0.5f, 0.0f};
   r->anchorMax = {0.5f, 1.0f};
-  r->sizeDelta = {kReferenceHeight * art::kLandscapeAspect, 0.0f};
+  r->sizeDelta = {0.0f, 0.0f};
+  r->widthPerHeight = art::kLandscapeAspect;
   auto* image = g->AddComponent<ui::Image>();
   image->sprite = art::LandscapeSprite();
   image->raycastTarget = false;

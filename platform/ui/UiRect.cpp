@@ -6,7 +6,8 @@ Rect UiRect::Resolve(const Rect& parent) const {
   const Vec2 span = parent.size();
   const Vec2 lo = parent.min + span * anchorMin;
   const Vec2 hi = parent.min + span * anchorMax;
-  const Vec2 size = hi - lo + sizeDelta;
+  Vec2 size = hi - lo + sizeDelta;
+  if (widthPerHeight > 0) size.x = size.y * widthPerHeight;
   const Vec2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
   const Vec2 min = pivotAt - size * pivot;
   return {min, min + size};

@@ -18,6 +18,9 @@ class UiRect : public engine::Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0.0f, 0.0f};
   Vec2 sizeDelta{100.0f, 100.0f};
+  // Above 0, the width follows the height at this ratio instead: a picture that must never
+  // stretch, whatever the shape of the screen.
+  float widthPerHeight = 0.0f;
 
   // This widget's rectangle within parent, in the parent's units.
   Rect Resolve(const Rect& parent) const;

@@ -75,12 +75,22 @@ bool FirstLevelHints::Done(int hint) const {
     case kDrive:
       return Speed() >= kDriving;
     case kFuelBay:
-      return refuelled && refuelled->activeInHierarchy();
+      // The refuelled panel shows, or a station has been used since the hint came (a quick
+      // tap may have closed the panel already).
+      return (refuelled && refuelled->activeInHierarchy()) || OpenStations() < stationsAtHint_;
     case kRecover:
       return recoverSeen_ && !(recoverButton && recoverButton->activeInHierarchy());
     default:
       return false;
   }
+}
+
+int FirstLevelHints::OpenStations() const {
+  if (!guide) return 0;
+  int open = 0;
+  for (const RouteGuide::Goal& g : guide->goals())
+    if (g.kind == RouteGuide::Kind::Station && RouteGuide::Open(g)) ++open;
+  return open;
 }
 
 void FirstLevelHints::Finish(int hint) {
@@ -123,6 +133,7 @@ void FirstLevelHints::Update() {
     showing = h;
     shownFor_ = 0;
     recoverSeen_ = h == kRecover;
+    stationsAtHint_ = OpenStations();
     if (words) words->text = kRows[h].words;
     if (card) card->SetActive(true);
     return;

@@ -51,6 +51,8 @@ class FirstLevelHints : public engine::Component {
   float Speed() const;
   double shownFor_ = 0;
   bool recoverSeen_ = false;
+  int OpenStations() const;
+  int stationsAtHint_ = 0;
 };
 
 }  // namespace content::level::hud

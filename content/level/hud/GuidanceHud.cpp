@@ -18,8 +18,8 @@ constexpr Vec2 kNoticeSize{440, 56};
 constexpr float kNoticeTop = -246;      // under the low-fuel warning
 constexpr float kMapSide = 184;
 constexpr float kMapTop = -118;         // under the pause button
-constexpr float kMarkSide = 26, kTruckSide = 30, kHideSide = 56;
-constexpr Vec2 kHintSize{720, 80};
+constexpr float kMarkSide = 26, kTruckSide = 30, kHideSide = 64;
+constexpr Vec2 kHintSize{640, 80};
 constexpr float kHintTop = -312;        // under the notices, over the road ahead
 constexpr render::Color kHintPaper{0.06f, 0.09f, 0.15f, 0.9f};
 constexpr render::Color kMapPaper{0.07f, 0.10f, 0.16f, 0.82f};
@@ -116,7 +116,7 @@ FirstLevelHints* MakeHints(engine::Engine& e, engine::GameObject* shown, RouteGu
   ui::Text* words = Line(e, "HintText", card, "", kit::kLeft, {68, 0}, {kHintSize.x - 136, 64}, 24,
                          palette::kText, true, ui::TextAnchor::MiddleLeft);
   ui::Button* close = Round(e, "HintDismiss", card, palette::kSecondary, "close", kit::kRight,
-                            {-14, 0}, 48);
+                            {-10, 0}, 60);
   auto* hints = kit::Object(e, "FirstLevelHints", shown)->AddComponent<FirstLevelHints>();
   hints->guide = &guide;
   hints->controls = controls;

@@ -6,7 +6,7 @@ namespace content::level::hud {
 
 void StackedRows::Add(engine::GameObject* row, engine::GameObject* shown) {
   rows.emplace_back(row);
-  shownBy.emplace_back(shown);
+  shownBy.emplace_back(shown ? shown : row);
 }
 
 bool StackedRows::Shown(std::size_t i) const {

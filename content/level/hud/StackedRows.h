@@ -18,7 +18,7 @@ class StackedRows : public engine::Component {
   // The rows from the top, each pinned by its top edge to the top of a full-screen parent.
   ObjectList rows;
   // For each row, the object whose own switch says that the row is on show (a warning that
-  // blinks keeps its place while its sound is on); empty: the row itself.
+  // blinks keeps its place while its sound is on), or the row itself.
   ObjectList shownBy;
   float top = 106;  // reference pixels from the top of the screen to the first row
   float gap = 8;
