@@ -118,6 +118,7 @@ struct RailCase {
   const char* name;
   float x, z, yaw;   // on the road's centre line, turned towards a rail
   float lo, hi;      // where the truck's origin must stay across the road
+  bool refuelFirst;  // use the station first, so that its fuel bay no longer stops the truck
 };
 void PrintTo(const RailCase& c, std::ostream* os) { *os << c.name; }
 
@@ -125,13 +126,18 @@ struct GuardRails : ::testing::TestWithParam<RailCase> {};
 
 // Level 1's road is lined with kerbs and guard rails, with a gap for the fuel station on the
 // right: driven at them head on, the rails hold the truck on the road, and the station's shop
-// stops a truck driven across the forecourt at it.
+// stops a truck driven across the forecourt at it once it has refuelled (before that, the fuel
+// bay in front of the pumps takes the truck in).
 TEST_P(GuardRails, HoldATruckDrivenAtThem) {
   const RailCase& c = GetParam();
   std::ostringstream s;
   s << levels::OpenLevel(1, 1) << "press gamemanag.ClickGasCylinder\npress gamemanag.ClickNext\n"
-    << "frames 30\nteleport @gamemanag.Car " << c.x << " 0.1 " << c.z << " " << c.yaw
-    << "\nframes 30\ndrive 1 0 0 5\nget @gamemanag.Car position\n";
+    << "frames 30\n";
+  const int tries = c.refuelFirst ? 2 : 1;
+  for (int i = 0; i < tries; ++i)
+    s << "teleport @gamemanag.Car " << c.x << " 0.1 " << c.z << " " << c.yaw
+      << "\nframes 30\ndrive 1 0 0 " << (i + 1 < tries ? "1\nseconds 3\n" : "5\n");
+  s << "get @gamemanag.Car position\n";
   const levels::Played p = levels::Play(s.str());
   ASSERT_EQ(p.status, 0) << p.output;
   const auto at = Values(p.output, "get @gamemanag.Car position");
@@ -141,9 +147,9 @@ TEST_P(GuardRails, HoldATruckDrivenAtThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, GuardRails,
-                         ::testing::Values(RailCase{"RightRail", 3.6f, 30, 90, -5, 10},
-                                           RailCase{"LeftRail", 3.6f, 30, -90, -5, 10},
-                                           RailCase{"LeftRailByTheStation", 10.4f, 100, -90, 2, 20},
-                                           RailCase{"StationShop", 20, 98, 90, 15, 30}));
+                         ::testing::Values(RailCase{"RightRail", 3.6f, 30, 90, -5, 10, false},
+                                           RailCase{"LeftRail", 3.6f, 30, -90, -5, 10, false},
+                                           RailCase{"LeftRailByTheStation", 10.4f, 100, -90, 2, 20, false},
+                                           RailCase{"StationShop", 20, 98, 90, 15, 30, true}));
 
 }  // namespace

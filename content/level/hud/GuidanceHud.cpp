@@ -97,11 +97,15 @@ GuidanceHud MakeGuidance(engine::Engine& e, engine::GameObject* canvas, engine::
         palette::kText);
   ui::Button* show = Round(e, "ShowMapButton", root, palette::kSecondary, "map-pin",
                            kit::kTopLeft, {kMargin, kMapTop}, 64);
-  hud.map = mapCard->AddComponent<RouteMap>();
+  // On the always-shown layer, so that its key still works while the card is hidden.
+  hud.map = root->AddComponent<RouteMap>();
   hud.map->guide = hud.guide;
   hud.map->card = mapCard;
   hud.map->showButton = &show->gameObject();
   hud.map->side = kMapSide;
+  // The keys drive the truck in a level (M toggles the map), so the focus never rests here.
+  hide->focusable = false;
+  show->focusable = false;
   hide->AddListener(*hud.map, "HideMap");
   show->AddListener(*hud.map, "ShowMap");
   return hud;
@@ -123,6 +127,7 @@ FirstLevelHints* MakeHints(engine::Engine& e, engine::GameObject* shown, RouteGu
   hints->refuelled = refuelled;
   hints->card = card;
   hints->words = words;
+  close->focusable = false;  // the keys drive the truck; a hint also ends once done
   close->AddListener(*hints, "Dismiss");
   return hints;
 }

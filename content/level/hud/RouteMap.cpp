@@ -93,6 +93,9 @@ void RouteMap::ShowMap() {
 }
 
 void RouteMap::Update() {
+  if (card && gameObject().engine().input().keysDown[static_cast<int>(kToggleKey)]) {
+    if (card->activeSelf()) HideMap(); else ShowMap();
+  }
   if (!guide || !card || !card->activeInHierarchy()) return;
   const std::vector<RouteGuide::Goal>& goals = guide->goals();
   for (std::size_t i = 0; i < goalMarks.size() && i < goals.size(); ++i) {

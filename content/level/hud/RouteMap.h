@@ -2,7 +2,7 @@
 // The small route map in a corner of the HUD: the level's road seen from above with north up,
 // the truck as a dart turned the way it heads, the fuel stations still open, the checkpoints
 // still ahead and the delivery zone. The player hides it with its close button and brings it
-// back with the map button; the choice is saved under its own key and holds in every level.
+// back with the map button, or toggles it with M; the choice is saved under its own key and holds in every level.
 #include <memory>
 #include <vector>
 
@@ -17,6 +17,7 @@ class RouteMap : public engine::Component {
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
   static constexpr const char* kHiddenKey = "RouteMapHidden";  // 1 while the player hides it
+  static constexpr engine::Key kToggleKey = engine::Key::M;      // hides and shows it
 
   engine::Ref<RouteGuide> guide;
   ObjectRef card;       // the map itself
