@@ -58,7 +58,9 @@ TEST(ConfigServerInstancesTest, AKilledInstanceLosesNoAnsweredRegistrationAndSto
         to[i]->set_keep_alive(true);
       }
       for (int k = 0; k < kEach; ++k) {
-        const std::string token = "c" + std::to_string(c) + "-" + std::to_string(k);
+        // Appended, not joined with +: g++ 12 at -O2 warns falsely (-Wrestrict) on "c" + string.
+        std::string token = "c";
+        token += std::to_string(c) + "-" + std::to_string(k);
         // Half go to each instance; what gets no 200 is sent again to the other,
         // as a balancer in front of them would.
         for (int attempt = 0; attempt < 4; ++attempt) {
