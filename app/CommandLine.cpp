@@ -43,6 +43,7 @@ bool SetFps(CommandLine& cl, const std::string& v, std::string& error) {
     error = "--fps takes a whole number of frames per second (0 for no cap), not " + v;
     return false;
   }
+  cl.fpsGiven = true;
   return true;
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
   int width = 1280;
   int height = 720;
   int fps = 60;  // 0: no cap
+  bool fpsGiven = false;
   std::string screenshot;
   double after = 0;    // --after SECONDS, with --screenshot
   double seconds = 0;  // --seconds S: headless runs end after S seconds (0: until the game quits)

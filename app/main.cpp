@@ -68,6 +68,7 @@ window::WindowOptions WindowOptionsOf(const CommandLine& cl) {
   o.width = cl.width;
   o.height = cl.height;
   o.fps = cl.fps;
+  o.fpsGiven = cl.fpsGiven;
   o.screenshot = cl.screenshot;
   o.after = cl.after;
   return o;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/scenes/SceneBuilders.h"
+#include "game/settings/SettingsApplier.h"
 #include "game/state/SceneNames.h"
 #include "platform/ui/Navigator.h"
 
@@ -34,6 +35,7 @@ void RegisterScenes(engine::Engine& engine) {
   for (const SceneEntry& s : kBuild) {
     engine.AddScene(index++, std::string(s.name), [s](engine::Engine& e) {
       s.build(e);
+      game::SettingsApplier::Ensure(e);
       // Every screen plays with the keys and the pad.
       e.CreateObject("Navigator")->AddComponent<ui::Navigator>()->startIsBack = s.startPauses;
     });

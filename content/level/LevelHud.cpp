@@ -12,6 +12,7 @@
 #include "content/level/hud/TruckSwitches.h"
 #include "content/level/hud/TruckWiring.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SettingsPanel.h"
 #include "game/ads/RewardedVideoCoins.h"
 #include "game/state/Keys.h"
 #include "platform/audio/AudioSource.h"
@@ -96,6 +97,8 @@ void BuildHud(Level& L) {
   gm.LevelCompletePanel = hud::MakeCompletePanel(e, L.canvas, gm, *L.ui);
   hud::PausePanel pause = hud::MakePausePanel(e, L.canvas, gm, *L.ui);
   L.ui->pausePanel = pause.panel;
+  // Over the pause card: its back button returns to it.
+  pause.settingsButton->AddListener(*BuildSettingsPanel(e, L.canvas), "Open");
   gm.LessCashPanel = hud::MakeLessCashPanel(e, L.canvas, *coins);
   gm.DarkImage = hud::MakeDarkOverlay(e, L.canvas);
   coins->NetWorkError = hud::MakeToast(e, L.canvas, "CoinsAdded", "+100 COINS!", kit::kTopRight,

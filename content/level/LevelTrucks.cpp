@@ -1,6 +1,7 @@
 // The four trucks in the level director's truck group, dressed in their looks, the follow
 // camera, and the camera button's views with the cabin objects.
 #include "content/level/LevelParts.h"
+#include "content/level/trucks/CrashRumble.h"
 #include "content/level/trucks/TruckCameras.h"
 #include "content/level/trucks/TruckDresser.h"
 #include "content/level/trucks/TruckPaints.h"
@@ -42,6 +43,7 @@ void BuildTrucks(Level& L) {
       L.gm->mats = look.body->GetComponent<render::MeshRenderer>()->materials;
       L.gm->Tex = trucks::TruckPaints::TankerPaints();
     }
+    built.truck->AddComponent<trucks::CrashRumble>();
     built.truck->SetActive(t == 1);
     L.trucks.emplace_back(built.truck);
   }

@@ -10,11 +10,13 @@
 #include "content/art/Showroom.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/SettingsPanel.h"
 #include "content/scenes/ShowTruck.h"
 #include "game/ads/MenuAds.h"
 #include "game/menus/SceneManager.h"
 #include "game/menus/Share.h"
 #include "game/menus/StoreLinks.h"
+#include "game/settings/Settings.h"
 #include "game/state/Keys.h"
 #include "platform/ui/Image.h"
 
@@ -23,9 +25,6 @@ namespace content {
 namespace {
 
 using kit::Vec2;
-
-// The slider starts at full volume on every visit.
-constexpr float kInitialVolume = 1.0f;
 
 // The truck last chosen in the garage, the cargo truck before any choice.
 art::TruckLook TruckOfSave() {
@@ -123,7 +122,9 @@ void BuildMainPanel(engine::Engine& e, engine::GameObject* main, game::SceneMana
       kit::Pin(kit::Object(e, "MusicLabelBox", music), kit::kTopLeft, {104, -8}, {300, 30}),
       "MUSIC VOLUME", 20, ui::TextAnchor::MiddleLeft)
       ->color = palette::kTextSoft;
-  menu.volumeSlider = kit::Slider(e, "VolumeSlider", music, kInitialVolume);
+  // The slider shows the saved music volume, which it also sets.
+  menu.volumeSlider = kit::Slider(e, "VolumeSlider", music,
+                                  game::settings::Get(game::settings::Id::MusicVolume) / 100.0f);
   kit::Pin(&menu.volumeSlider->gameObject(), kit::kBottomLeft, {104, 14}, {340, 40});
 
   // The quit dialog: no handler of the menu opens it, its button's wiring does.
@@ -261,6 +262,17 @@ void BuildMainMenuScene(engine::Engine& e) {
   BuildColorPanel(e, colors, *menu, look);
   BuildQuitDialog(e, quit, *menu);
   BuildLinkNotice(e, canvas);
+  // The settings: a fifth round button beside share, over everything once open.
+  game::SettingsScreen* settings = BuildSettingsPanel(e, canvas);
+  engine::GameObject* slot = kit::Pin(kit::Object(e, "SettingsButtonSlot", main), kit::kLeft,
+                                      {40 + 4 * 108.0f, -160}, {96, 124});
+  ui::Button* open = kit::RoundButton(e, "SettingsButton", slot, palette::kSecondary, "gear");
+  kit::Pin(&open->gameObject(), kit::kTop, {0, 0}, {88, 88});
+  open->image()->sprite = ui::Sprite::FromShape("SettingsFace", "circle");
+  open->AddListener(*settings, "Open");
+  kit::Caption(e, "Label",
+               kit::Pin(kit::Object(e, "LabelBox", slot), kit::kBottom, {0, 0}, {110, 30}),
+               "SETTINGS", 20);
 }
 
 }  // namespace content

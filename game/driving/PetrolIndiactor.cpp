@@ -3,6 +3,7 @@
 #include "game/driving/TruckGroup.h"
 #include "game/level/ListEntry.h"
 #include "game/level/gamemanag.h"
+#include "game/settings/Settings.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ constexpr double kStopDelay = 1.0;   // the truck rolls on for a second before i
 constexpr double kStartDelay = 1.3;  // and stands at the pump for 0.3 s
 constexpr double kFailDelay = 3.0;   // the out-of-fuel panel shows this long before the fail
 constexpr std::string_view kTrucks = "PetrolIndiactor.Truck";
+constexpr float kRefuelRumble = 0.4f;  // of full strength
+constexpr float kRefuelRumbleSeconds = 0.35f;
 }  // namespace
 
 // The "FillPetrolLvl34" zone belongs to the variant whose operations end in 32.
@@ -122,6 +125,9 @@ void PetrolIndiactor::LeavePump(StationId id) {
   PetrolFilledPanel->SetActive(true);
   PetrolTank->SetActive(true);
   LowFuelSound->SetActive(false);
+  // A pad that can feels the tank fill.
+  if (settings::On(settings::Id::Rumble))
+    engine::Input::Rumble(kRefuelRumble, kRefuelRumbleSeconds);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "DisplayOptions.h"
 #include "Engine.h"
 #include "Time.h"
 
@@ -13,6 +14,11 @@
 namespace engine {
 
 std::string DefaultAppIdentifier() { return TRELVANE_APP_ID; }
+
+DisplayOptions& DisplayOptions::Current() {
+  static DisplayOptions options;
+  return options;
+}
 
 int Prefs::GetInt(std::string_view key, int fallback) {
   return Engine::Current().prefs().GetInt(key, fallback);

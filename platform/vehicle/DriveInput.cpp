@@ -94,9 +94,9 @@ DriveCommand DriveInput::Read(const engine::InputState& in, SteeringMode mode, f
   float padSteer = 0, padThrottle = 0, padBrake = 0;
   bool padHandBrake = false;
   if (in.gamepadConnected) {
-    padSteer = BeyondDeadZone(Axis(in, GamepadAxis::LeftX), kStickDeadZone, 1.0f);
-    padThrottle = BeyondDeadZone(Axis(in, GamepadAxis::TriggerRight), kStickDeadZone, 1.0f);
-    padBrake = BeyondDeadZone(Axis(in, GamepadAxis::TriggerLeft), kStickDeadZone, 1.0f);
+    padSteer = BeyondDeadZone(Axis(in, GamepadAxis::LeftX), stickDeadZone, 1.0f);
+    padThrottle = BeyondDeadZone(Axis(in, GamepadAxis::TriggerRight), stickDeadZone, 1.0f);
+    padBrake = BeyondDeadZone(Axis(in, GamepadAxis::TriggerLeft), stickDeadZone, 1.0f);
     padHandBrake = in.buttons[static_cast<int>(GamepadButton::A)];
   }
 
@@ -127,7 +127,7 @@ DriveCommand DriveInput::Read(const engine::InputState& in, SteeringMode mode, f
     c.throttle = std::max(c.throttle, tiltThrottle);
     c.brake = std::max(c.brake, tiltBrake);
   }
-  c.steer = std::clamp(c.steer, -1.0f, 1.0f);
+  c.steer = std::clamp(c.steer * steerSensitivity, -1.0f, 1.0f);
   c.handBrake = Held(in, Key::Space) || padHandBrake || handBrake_;
   return c;
 }

@@ -36,6 +36,10 @@ class DriveInput {
   static constexpr float kTiltFullPedal = 25.0f;   // degrees of pitch for a full pedal
   static constexpr float kWheelFullLock = 180.0f;  // on-screen wheel degrees for a full turn
   static constexpr float kWheelReturn = 360.0f;    // degrees a second it springs back
+  // The player's control settings: the sticks' and triggers' dead zone, and a
+  // factor on every steering input.
+  static inline float stickDeadZone = kStickDeadZone;
+  static inline float steerSensitivity = 1.0f;
 
   DriveCommand Read(const engine::InputState& in, SteeringMode mode, float dt);
 

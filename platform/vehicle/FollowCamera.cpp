@@ -54,7 +54,7 @@ void FollowCamera::LateUpdate() {
 
   const Vec3 at = t->position();
   const float wantedYaw = Yaw(t->forward());
-  const float wantedHeight = at.y + height;
+  const float wantedHeight = at.y + height * heightScale;
   const float dt = static_cast<float>(e.deltaTime());
   if (!placed_) {
     yaw_ = wantedYaw;
@@ -65,7 +65,7 @@ void FollowCamera::LateUpdate() {
     currentHeight_ += (wantedHeight - currentHeight_) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
   }
   const Vec3 behind(-std::sin(yaw_ / kDegrees), 0.0f, -std::cos(yaw_ / kDegrees));
-  Vec3 place = at + behind * distance;
+  Vec3 place = at + behind * (distance * distanceScale);
   place.y = currentHeight_;
   const Vec3 look = at + Vec3(0.0f, heightOffset, 0.0f);
 

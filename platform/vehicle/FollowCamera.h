@@ -25,6 +25,9 @@ class FollowCamera final : public engine::Component {
   float maxDistance = 30.0f;
   float zoomStep = 1.0f;   // metres per notch of the mouse wheel
   float clearance = 0.4f;  // kept between the camera and what it would pass through
+  // The player's share of the distance and the height (the camera settings).
+  static inline float distanceScale = 1.0f;
+  static inline float heightScale = 1.0f;
 
   // Goes straight to the wanted place (a new target, a level start).
   void Snap();

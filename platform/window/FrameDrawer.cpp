@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "platform/render/RenderQuality.h"
 #include "platform/window/Palette.h"
 #include "platform/window/WidgetPainter.h"
 #include "platform/window/WindowError.h"
@@ -98,7 +99,11 @@ void FrameDrawer::Draw(engine::Engine& e, const PointerDispatcher& pointers, int
     fontsUploaded_ = true;
   }
   ImGui::NewFrame();
-  scene_->Draw(e, width, height);
+  int sceneWidth = width, sceneHeight = height;
+  scaled_.Begin(width, height, render::RenderQuality::Current().renderScale, sceneWidth,
+                sceneHeight);
+  scene_->Draw(e, sceneWidth, sceneHeight);
+  scaled_.End();
   ui_->Draw(*ImGui::GetBackgroundDrawList(), e, pointers, width, height);
   overlay_.Draw(e, scene_->stats(), ui_->widgetsDrawn());
   ImGui::Render();

@@ -5,6 +5,7 @@
 #include "platform/window/DebugOverlay.h"
 #include "platform/window/FontSet.h"
 #include "platform/window/PointerDispatcher.h"
+#include "platform/window/ScaledTarget.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/UiAtlas.h"
 #include "platform/window/UiDrawer.h"
@@ -38,6 +39,7 @@ class FrameDrawer {
   std::unique_ptr<UiAtlas> atlas_;  // outlives the context that draws with it
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+  ScaledTarget scaled_;  // declared after the scene: released while the context is current
   std::unique_ptr<UiDrawer> ui_;
   DebugOverlay overlay_;
   bool fontsUploaded_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/engine/DisplayOptions.h"
 #include "platform/render/Camera.h"
 #include "platform/window/WindowError.h"
 
@@ -83,12 +84,17 @@ bool GameWindow::PollEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     if (ev.type == SDL_QUIT) closed_ = true;
+    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+      focused_ = false;
+    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+      focused_ = true;
     if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
       if (ev.key.keysym.scancode == SDL_SCANCODE_F11) gl_.ToggleFullscreen();
       if (ev.key.keysym.scancode == SDL_SCANCODE_F3) drawer_->overlay().Toggle();
     }
     if (in) input_.Handle(ev, *in);
   }
+  FollowDisplayOptions();
   // A size the events changed (F11, a resize) lays out this frame already.
   gl_.DrawableSize(w, h);
   input_.SetScreen(w, h, gl_.PixelScale());
@@ -107,6 +113,21 @@ bool GameWindow::PollEvents() {
     run_->input().screenHeight = h;
   }
   return !closed_;
+}
+
+void GameWindow::FollowDisplayOptions() {
+  const engine::DisplayOptions& o = engine::DisplayOptions::Current();
+  const bool away = !focused_ && o.muteInBackground;
+  audio_->mixer().SetVolumes(o.effectsVolume, away ? 0.0f : 1.0f);
+  if (o.vsync != vsync_) {
+    vsync_ = o.vsync;
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  }
+  if (o.fullscreen != fullscreenAsked_) {
+    fullscreenAsked_ = o.fullscreen;
+    const bool full = (SDL_GetWindowFlags(gl_.sdl()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full != o.fullscreen) gl_.ToggleFullscreen();
+  }
 }
 
 void GameWindow::DrawFrame() {

@@ -71,6 +71,8 @@ class GameWindow {
     GameWindow& window_;
   };
   void DrawFrame();
+  // Sound, vsync and full screen as the player's settings ask.
+  void FollowDisplayOptions();
   double SecondsSince(std::chrono::steady_clock::time_point& mark);
 
   WindowOptions options_;
@@ -86,6 +88,9 @@ class GameWindow {
   engine::Engine* run_ = nullptr;
   bool playerInput_ = true;
   bool closed_ = false;
+  bool focused_ = true;
+  bool vsync_ = false;
+  bool fullscreenAsked_ = false;
   std::chrono::steady_clock::time_point lastPoll_, lastDraw_;
 };
 

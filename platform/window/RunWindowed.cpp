@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/engine/DisplayOptions.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/WindowError.h"
 
@@ -26,20 +27,29 @@ int RunWindowed(const WindowOptions& options,
     GameWindow window(options);
     run = startRun();
     window.Attach(*run);
-    const Clock::duration period = options.fps > 0
-                                       ? std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(1.0 / options.fps))
-                                       : Clock::duration::zero();
+    Clock::duration period = options.fps > 0 ? std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(1.0 / options.fps))
+                                             : Clock::duration::zero();
     double dt = 1.0 / (options.fps > 0 ? options.fps : 60);
     Clock::time_point last = Clock::now(), deadline = last + period;
+    int cap = options.fps;
     while (window.PollEvents() && !run->app().quitRequested()) {
+      // The player's frame cap, once the game has set one, over the command line's.
+      if (const int asked = engine::DisplayOptions::Current().frameCap;
+          asked >= 0 && asked != cap && !options.fpsGiven) {
+        cap = asked;
+        period = cap > 0 ? std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(1.0 / cap))
+                         : Clock::duration::zero();
+        deadline = Clock::now() + period;
+      }
       run->Step(dt);
       if (!options.screenshot.empty() && run->unscaledTime() + 1e-9 >= options.after) {
         WritePng(window.LastFrame(), options.screenshot);
         break;
       }
       window.Present();
-      if (options.fps > 0) {
+      if (cap > 0) {
         std::this_thread::sleep_until(deadline);
         // Late frames do not make the next ones hurry.
         deadline = std::max(deadline + period, Clock::now());

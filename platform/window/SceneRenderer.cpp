@@ -6,6 +6,7 @@
 
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Terrain.h"
 #include "platform/window/Frustum.h"
@@ -137,13 +138,20 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   // The sky covers whatever the scene leaves, so only depth needs clearing then.
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+  // The player's draw distance pulls the far plane in, and with it what is drawn at all.
+  const render::RenderQuality& quality = render::RenderQuality::Current();
+  const float farPlane =
+      std::max(camera->nearClipPlane * 2.0f, std::min(camera->farClipPlane, quality.drawDistance));
   const engine::Mat4 viewProj =
-      camera->ProjectionMatrix(static_cast<float>(width) / height) * camera->ViewMatrix();
+      glm::perspective(glm::radians(camera->fieldOfView), static_cast<float>(width) / height,
+                       camera->nearClipPlane, farPlane) *
+      camera->ViewMatrix();
   const engine::Vec3 eye = camera->transform().position();
   const float pixelsPerRadian = height / glm::radians(std::max(camera->fieldOfView, 1.0f));
   SceneLighting lighting = SceneLighting::Gather(e, rs, eye);
   const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
   lighting.pixelRay = {2.0f / width, 2.0f / height, tanHalf * width / height, tanHalf};
+  if (!quality.fog) lighting.fogMode = 0;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -171,7 +179,7 @@ void SceneRenderer::Draw(const engine::Engine& e, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
-  blobs_.Draw(e, viewProj, lighting);
+  if (quality.shadows) blobs_.Draw(e, viewProj, lighting);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

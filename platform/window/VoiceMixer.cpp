@@ -46,7 +46,9 @@ void VoiceMixer::Sync(const engine::Engine& e) {
     }
     v.loop = s->loop;
     v.pitch = std::max(s->pitch, 0.0f);
-    v.gain = s->isPaused() ? 0.0f : s->OutputGain();
+    // The player's effects volume covers every sound but the music.
+    const float share = s->outputGroup == "Music" ? 1.0f : effectsVolume_;
+    v.gain = s->isPaused() ? 0.0f : s->OutputGain() * share * master_;
   }
   std::erase_if(voices_, [&](const auto& kv) { return !seen.contains(kv.first); });
   std::erase_if(samples_, [](const auto& kv) { return kv.second.first.expired(); });

@@ -46,6 +46,13 @@ class VoiceMixer {
   // Audio thread: adds every voice into out (frames x 2 floats, left then right).
   void Mix(float* out, int frames);
 
+  // Main thread: the volume of every sound but the music, and of all sound
+  // (0 while the window is away, when the player asks for that); both 0..1.
+  void SetVolumes(float effects, float master) {
+    effectsVolume_ = effects;
+    master_ = master;
+  }
+
   std::size_t voiceCount() const;
   // The gain a source's voice plays at now (0 when it has none).
   float GainOf(const engine::Component& source) const;
@@ -54,6 +61,7 @@ class VoiceMixer {
   std::shared_ptr<const Samples> SamplesOf(const std::shared_ptr<audio::AudioClip>& clip);
 
   int deviceRate_;
+  float effectsVolume_ = 1.0f, master_ = 1.0f;
   mutable std::mutex mutex_;
   std::map<const engine::Handle*, Voice> voices_;
   std::map<const audio::AudioClip*,

@@ -12,6 +12,8 @@ struct WindowOptions {
   // Frames per second at most (--fps N); 0 runs uncapped. There is no vsync
   // under Xvfb, so the window paces itself.
   int fps = 60;
+  // --fps was given: it holds over the player's saved frame cap.
+  bool fpsGiven = false;
   // Not shown on the screen (tests and benchmarks render offscreen).
   bool hidden = false;
   // --screenshot FILE --after SECONDS: write FILE after that much play and quit.

@@ -3,6 +3,7 @@
 #include "content/level/hud/HoldControl.h"
 #include "content/level/hud/HudMakers.h"
 #include "content/level/hud/HudStyle.h"
+#include "content/level/hud/SpeedUnits.h"
 #include "content/level/hud/SteeringWheel.h"
 #include "platform/ui/Image.h"
 
@@ -147,7 +148,10 @@ DrivingInfo MakeDrivingInfo(engine::Engine& e, engine::GameObject* parent,
   plate->raycastTarget = false;
   ui::Text* value = Line(e, "SpeedValue", speedo, "0", kit::kTop, {0, -4}, {160, 52}, 46);
   info.speed = value->gameObject().AddComponent<game::Speed>();
-  Line(e, "SpeedUnit", speedo, "KM/H", kit::kBottom, {0, 6}, {160, 24}, 18, palette::kTextSoft);
+  auto* units = speedo->AddComponent<SpeedUnits>();
+  units->speed = info.speed;
+  units->unit =
+      Line(e, "SpeedUnit", speedo, "KM/H", kit::kBottom, {0, 6}, {160, 24}, 18, palette::kTextSoft);
   return info;
 }
 

@@ -44,10 +44,14 @@ PausePanel MakePausePanel(engine::Engine& e, engine::GameObject* canvas, game::g
   engine::GameObject* card = Dialog(e, p.panel, kBigCard, -10);
   Ribbon(e, card, "PAUSED", palette::kSecondary, "pause");
   ui::Button* resume = Face(e, "ResumeButton", card, palette::kGood, "RESUME", 40, "play",
-                            kit::kTop, {0, -66}, {600, 100});
+                            kit::kTop, {0, -66}, {520, 100});
   resume->AddListener(ui, "OnResumeClick");
   // Escape and Start resume, as they paused; the focus starts here too.
   resume->role = ui::ButtonRole::Back;
+  // The settings, from the card's top right corner.
+  p.settingsButton = kit::RoundButton(e, "PauseSettingsButton", card, palette::kSecondary, "gear");
+  kit::Pin(&p.settingsButton->gameObject(), kit::kTopRight, {-18, -16}, {72, 72});
+  p.settingsButton->image()->sprite = ui::Sprite::FromShape("PauseSettingsFace", "circle");
   struct Row {
     const char* name;
     const char* caption;

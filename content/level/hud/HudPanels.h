@@ -17,6 +17,7 @@ namespace content::level::hud {
 struct PausePanel {
   engine::GameObject* panel = nullptr;
   game::LevelManger::ObjectList modeMarks;  // in vehicle::SteeringMode order
+  ui::Button* settingsButton = nullptr;     // opens the settings screen
 };
 PausePanel MakePausePanel(engine::Engine& e, engine::GameObject* canvas, game::gamemanag& gm,
                           game::PlayUI& ui);

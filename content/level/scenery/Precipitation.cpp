@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderQuality.h"
 
 namespace content::scenery {
 namespace {
@@ -90,11 +91,17 @@ Precipitation* Precipitation::Attach(engine::GameObject& g, Kind k) {
   return p;
 }
 
+int Precipitation::Wanted() const {
+  // The player's weather density thins the particles out.
+  const float share = std::clamp(render::RenderQuality::Current().weatherDensity, 0.0f, 1.0f);
+  return static_cast<int>(std::lround(kLooks[std::clamp(kind, 0, kKinds - 1)].count * share));
+}
+
 void Precipitation::Prepare(render::Mesh& mesh) {
-  const KindLook& look = kLooks[std::clamp(kind, 0, kKinds - 1)];
   Dice dice(static_cast<std::uint32_t>(kind) * 7919u + 17u);
   particles_.clear();
-  for (int i = 0; i < look.count; ++i) {
+  const int wanted = Wanted();
+  for (int i = 0; i < wanted; ++i) {
     Particle p;
     p.seed = {dice.Next(), dice.Next(), dice.Next()};
     p.phase = dice.Next();
@@ -126,7 +133,7 @@ void Precipitation::LateUpdate() {
   if (!camera) return;
   const engine::Transform& eye = camera->transform();
   render::Mesh& mesh = *filter->mesh;
-  if (particles_.size() != static_cast<std::size_t>(look.count)) Prepare(mesh);
+  if (particles_.size() != static_cast<std::size_t>(Wanted())) Prepare(mesh);
 
   const float t = static_cast<float>(engine::Time::time());
   Vec3 centre = look.aroundCamera ? eye.position() : transform().position();

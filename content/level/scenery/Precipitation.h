@@ -30,6 +30,7 @@ class Precipitation : public engine::Component {
 
  private:
   void Prepare(render::Mesh& mesh);
+  int Wanted() const;
 
   struct Particle {
     engine::Vec3 seed;  // 0..1 within the box

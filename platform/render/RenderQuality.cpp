@@ -1,0 +1,10 @@
+#include "platform/render/RenderQuality.h"
+
+namespace render {
+
+RenderQuality& RenderQuality::Current() {
+  static RenderQuality quality;
+  return quality;
+}
+
+}  // namespace render
