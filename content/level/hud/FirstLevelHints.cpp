@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/settings/Settings.h"
 #include "platform/engine/Prefs.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -109,7 +110,7 @@ void FirstLevelHints::Dismiss() {
 }
 
 void FirstLevelHints::Update() {
-  if (!gEnabled) {
+  if (!gEnabled || !game::settings::On(game::settings::Id::Hints)) {
     if (card && card->activeSelf()) card->SetActive(false);
     showing = -1;
     return;

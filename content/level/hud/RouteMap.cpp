@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/level/hud/PointerSprites.h"
-#include "platform/engine/Prefs.h"
+#include "game/settings/Settings.h"
 #include "platform/ui/UiRect.h"
 
 namespace content::level::hud {
@@ -74,7 +74,11 @@ std::shared_ptr<render::Texture> RouteMap::Paint(const RouteLine& line, float) {
 
 void RouteMap::Start() {
   if (guide && guide->line()) fit_ = FitLine(*guide->line(), side);
-  Apply(engine::Prefs::GetInt(kHiddenKey) == 1);
+  Apply(Hidden());
+}
+
+bool RouteMap::Hidden() {
+  return !game::settings::On(game::settings::Id::RouteMap);
 }
 
 void RouteMap::Apply(bool hidden) {
@@ -83,12 +87,12 @@ void RouteMap::Apply(bool hidden) {
 }
 
 void RouteMap::HideMap() {
-  engine::Prefs::SetInt(kHiddenKey, 1);
+  game::settings::Set(game::settings::Id::RouteMap, 0);
   Apply(true);
 }
 
 void RouteMap::ShowMap() {
-  engine::Prefs::SetInt(kHiddenKey, 0);
+  game::settings::Set(game::settings::Id::RouteMap, 1);
   Apply(false);
 }
 
@@ -96,6 +100,8 @@ void RouteMap::Update() {
   if (card && gameObject().engine().input().keysDown[static_cast<int>(kToggleKey)]) {
     if (card->activeSelf()) HideMap(); else ShowMap();
   }
+  // The settings screen's ROUTE MAP is the same choice, changed there with the game paused.
+  if (card && card->activeSelf() == Hidden()) Apply(Hidden());
   if (!guide || !card || !card->activeInHierarchy()) return;
   const std::vector<RouteGuide::Goal>& goals = guide->goals();
   for (std::size_t i = 0; i < goalMarks.size() && i < goals.size(); ++i) {

@@ -2,7 +2,8 @@
 // The small route map in a corner of the HUD: the level's road seen from above with north up,
 // the truck as a dart turned the way it heads, the fuel stations still open, the checkpoints
 // still ahead and the delivery zone. The player hides it with its close button and brings it
-// back with the map button, or toggles it with M; the choice is saved under its own key and holds in every level.
+// back with the map button, or toggles it with M; the choice is the player's
+// ROUTE MAP setting, saved at once, and holds in every level.
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,6 @@ class RouteMap : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
-  static constexpr const char* kHiddenKey = "RouteMapHidden";  // 1 while the player hides it
   static constexpr engine::Key kToggleKey = engine::Key::M;      // hides and shows it
 
   engine::Ref<RouteGuide> guide;
@@ -48,6 +48,7 @@ class RouteMap : public engine::Component {
 
  private:
   void Apply(bool hidden);
+  static bool Hidden();
   Fit fit_;
 };
 
