@@ -6,6 +6,7 @@
 #include "content/level/trucks/TruckDresser.h"
 #include "content/level/trucks/TruckPaints.h"
 #include "game/driving/CameraChange.h"
+#include "game/driving/CameraKey.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/TruckBuilder.h"
@@ -58,6 +59,7 @@ void BuildCameras(Level& L) {
   // The camera button's views: the follow camera, then each truck's cabin view and second view;
   // per truck its cab's body and its inside, and the people in trucks 1 and 2.
   auto* cams = L.cameraButton->AddComponent<CameraChange>();
+  L.cameraButton->AddComponent<game::CameraKey>();
   cams->Camera.emplace_back(L.camera);
   for (int t = 1; t <= kTrucks; ++t) {
     engine::GameObject& truck = *L.trucks[t - 1];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/FitWidth.h"
+#include "content/scenes/RemapPanel.h"
 #include "content/scenes/SceneKit.h"
 #include "game/settings/Settings.h"
 
@@ -123,11 +124,17 @@ game::SettingsScreen* BuildSettingsPanel(engine::Engine& e, engine::GameObject* 
   }
   // Tilt is calibrated where there is a tilt sensor; this build has none.
   ui::Button* calibrate = kit::FaceButton(e, "CalibrateButton", screen->sections[3].get(),
-                                          palette::kSecondary, "CALIBRATE TILT", 22);
+                                          palette::kSecondary, "CALIBRATE TILT: NO TILT SENSOR", 22);
   Span(&calibrate->gameObject(), 0.5f, 1.0f, kRowTop, 56);
   calibrate->AddListener(*screen, "Calibrate");
   calibrate->interactable = false;
   calibrate->lockedReason = "No tilt sensor on this device";
+
+  // The remap table lies over the whole settings screen.
+  ui::Button* remap = kit::FaceButton(e, "RemapButton", screen->sections[3].get(),
+                                      palette::kSecondary, "REMAP CONTROLS", 22);
+  Span(&remap->gameObject(), 0.5f, 1.0f, kRowTop - kRowHeight, 56);
+  remap->AddListener(*BuildRemapPanel(e, panel), "Open");
 
   ui::Button* back =
       kit::FaceButton(e, "SettingsBackButton", card, palette::kGood, "DONE", 30, "arrow-left");

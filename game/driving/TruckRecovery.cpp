@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/driving/RecoverBinding.h"
+#include "platform/engine/Bindings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -109,13 +109,7 @@ void TruckRecovery::Update() {
   Show(stuckTime >= kStuckFor);
 
   const engine::InputState& in = gameObject().engine().input();
-  bool pad = false;
-  for (engine::GamepadButton b : kRecoverBinding.buttons)
-    pad = pad || (in.gamepadConnected && in.buttons[static_cast<int>(b)]);
-  bool asked = pad && !padWas_;
-  padWas_ = pad;
-  for (engine::Key k : kRecoverBinding.keys) asked = asked || in.keysDown[static_cast<int>(k)];
-  if (asked) Recover();
+  if (engine::Bindings::Current().Pressed(in, engine::Action::Recover)) Recover();
 }
 
 void TruckRecovery::Recover() {

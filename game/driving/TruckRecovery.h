@@ -2,7 +2,7 @@
 // The way back to the road for a truck that is stuck: off the road (more than kOffRoad metres
 // from the centre line) and slower than kCrawl, or tipped over anywhere, for kStuckFor seconds
 // of game time, with the driving controls up and no panel over them. The offer shows the HUD
-// button (RecoverButton); the button, the keys and the pad's buttons of kRecoverBinding ask for
+// button (RecoverButton); the button, the player's keys and pad button for recover ask for
 // Recover, which puts the truck upright and stopped on the centre line at its nearest point,
 // facing along the road. It never puts the truck past a route zone (checkpoint, station, gauge or
 // delivery zone) that the truck has not reached; the load still on the bed goes with the truck,
@@ -61,7 +61,6 @@ class TruckRecovery : public engine::Component {
 
   CentreLine road_;
   std::vector<bool> reached_;
-  bool padWas_ = false;
 };
 
 }  // namespace game

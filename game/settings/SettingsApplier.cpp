@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/menus/SceneManager.h"
+#include "game/settings/ControlBindings.h"
 #include "game/settings/Settings.h"
 #include "game/state/SceneNames.h"
 #include "platform/engine/DisplayOptions.h"
@@ -33,6 +34,7 @@ void SettingsApplier::Ensure(engine::Engine& e) {
 }
 
 void SettingsApplier::Awake() {
+  settings::LoadBindings();
   Apply();
 }
 

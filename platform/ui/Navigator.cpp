@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Bindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
@@ -121,12 +122,15 @@ Vec2 Navigator::Steps() {
 }
 
 void Navigator::Update() {
+  if (held) return;
   engine::Engine& e = gameObject().engine();
   const engine::InputState& in = e.input();
   const bool back = Down(in, Key::Escape) || Down(in, GamepadButton::B) ||
                     (startIsBack && Down(in, GamepadButton::Start));
-  // A pad pulled out mid-level pauses, so the truck does not drive on alone.
-  const bool pause = Down(in, Key::Escape) || Down(in, GamepadButton::Start) ||
+  // Escape pauses as it goes back everywhere, besides the player's pause
+  // controls; a pad pulled out mid-level pauses, so the truck does not drive on alone.
+  const bool pause = Down(in, Key::Escape) ||
+                     engine::Bindings::Current().Pressed(in, engine::Action::Pause) ||
                      (startIsBack && in.gamepadUnplugged);
   const bool press = Down(in, Key::Enter) || Down(in, GamepadButton::A) ||
                      (!startIsBack && Down(in, GamepadButton::Start));

@@ -26,6 +26,9 @@ class Navigator : public engine::Component {
   // In a level the pad's Start pauses and resumes, as Escape does, and a pad
   // pulled out pauses; in the menus Start presses the focused button.
   bool startIsBack = false;
+  // Set while another control takes the keys and the pad (a remap waiting for
+  // the new key): the focus stays where it is and nothing is pressed.
+  bool held = false;
 
   // The control with the focus (a Button's or a Slider's object), or nullptr.
   engine::GameObject* focused() const { return focus_.get(); }

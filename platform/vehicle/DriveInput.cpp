@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Bindings.h"
+
 namespace vehicle {
 namespace {
 
-using engine::GamepadAxis;
-using engine::GamepadButton;
-using engine::Key;
+using engine::Action;
 
 // Which on-screen steering each mode listens to.
 struct ModeSources {
@@ -21,13 +21,6 @@ constexpr ModeSources kSources[] = {
     /* Tilt   */ {false, true, false},
     /* Arrows */ {false, false, true},
 };
-
-bool Held(const engine::InputState& in, Key k) {
-  return in.keys[static_cast<int>(k)];
-}
-float Axis(const engine::InputState& in, GamepadAxis a) {
-  return in.axes[static_cast<int>(a)];
-}
 
 // What a reading holds beyond a dead zone, scaled so that the far end is 1.
 float BeyondDeadZone(float v, float dead, float full) {
@@ -87,18 +80,17 @@ DriveCommand DriveInput::Read(const engine::InputState& in, SteeringMode mode, f
         std::fabs(wheelAngle_) <= back ? 0.0f : wheelAngle_ - std::copysign(back, wheelAngle_);
   }
 
-  const float keySteer = static_cast<float>(Held(in, Key::Right) || Held(in, Key::D)) -
-                         static_cast<float>(Held(in, Key::Left) || Held(in, Key::A));
-  const float keyThrottle = Held(in, Key::Up) || Held(in, Key::W) ? 1.0f : 0.0f;
-  const float keyBrake = Held(in, Key::Down) || Held(in, Key::S) ? 1.0f : 0.0f;
-  float padSteer = 0, padThrottle = 0, padBrake = 0;
-  bool padHandBrake = false;
-  if (in.gamepadConnected) {
-    padSteer = BeyondDeadZone(Axis(in, GamepadAxis::LeftX), stickDeadZone, 1.0f);
-    padThrottle = BeyondDeadZone(Axis(in, GamepadAxis::TriggerRight), stickDeadZone, 1.0f);
-    padBrake = BeyondDeadZone(Axis(in, GamepadAxis::TriggerLeft), stickDeadZone, 1.0f);
-    padHandBrake = in.buttons[static_cast<int>(GamepadButton::A)];
-  }
+  // The player's bindings say which keys and which pad controls ask for what.
+  const engine::Bindings& b = engine::Bindings::Current();
+  const auto key = [&](Action a) { return b.KeyHeld(in, a) ? 1.0f : 0.0f; };
+  const auto pad = [&](Action a) { return BeyondDeadZone(b.PadAmount(in, a), stickDeadZone, 1.0f); };
+  const float keySteer = key(Action::SteerRight) - key(Action::SteerLeft);
+  const float keyThrottle = key(Action::Accelerate);
+  const float keyBrake = key(Action::Brake);
+  const float padSteer = pad(Action::SteerRight) - pad(Action::SteerLeft);
+  const float padThrottle = pad(Action::Accelerate);
+  const float padBrake = pad(Action::Brake);
+  const bool padHandBrake = b.PadAmount(in, Action::HandBrake) >= engine::Bindings::kPushed;
 
   float screenSteer = 0;
   if (from.wheel) screenSteer = wheelAngle_ / kWheelFullLock;
@@ -128,7 +120,7 @@ DriveCommand DriveInput::Read(const engine::InputState& in, SteeringMode mode, f
     c.brake = std::max(c.brake, tiltBrake);
   }
   c.steer = std::clamp(c.steer * steerSensitivity, -1.0f, 1.0f);
-  c.handBrake = Held(in, Key::Space) || padHandBrake || handBrake_;
+  c.handBrake = b.KeyHeld(in, Action::HandBrake) || padHandBrake || handBrake_;
   return c;
 }
 

@@ -14,9 +14,10 @@ enum class Pedal { Gas, Brake };
 enum class Arrow { Left, Right };
 
 // The input layer: every device and every mode comes out as one DriveCommand.
-//  - keyboard (always): arrows or WASD, space for the hand brake;
-//  - gamepad (always): left stick steers, right trigger throttles, left trigger
-//    brakes, A is the hand brake;
+//  - keyboard and gamepad (always), through the player's bindings
+//    (engine::Bindings): by default the arrows or WASD and space for the hand
+//    brake; the left stick steers, the right trigger throttles, the left
+//    trigger brakes and A is the hand brake;
 //  - on-screen pedals and hand-brake button (always);
 //  - the mode's own steering: the on-screen wheel (dragged to an angle, it
 //    springs back when let go), tilting, or the left and right buttons.

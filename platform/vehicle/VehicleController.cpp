@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RaycastTruck.h"
+#include "platform/engine/Bindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,10 +17,6 @@ using engine::Vec3;
 
 constexpr float kRadians = 0.01745329f;
 constexpr float kHoldStill = 0.3f;  // m/s under which an idle truck holds on its brakes
-
-bool Pressed(const engine::InputState& in, engine::GamepadButton b) {
-  return in.gamepadConnected && in.buttons[static_cast<int>(b)];
-}
 
 }  // namespace
 
@@ -130,14 +127,9 @@ RaycastTruck* VehicleController::Truck() {
 }
 
 void VehicleController::ReadToggles(const engine::InputState& in) {
-  if (in.keysDown[static_cast<int>(engine::Key::R)]) ToggleReverse();
-  if (in.keysDown[static_cast<int>(engine::Key::L)]) ToggleHeadlights();
-  const bool padReverse = Pressed(in, engine::GamepadButton::X);
-  const bool padLights = Pressed(in, engine::GamepadButton::Y);
-  if (padReverse && !padReverseWas_) ToggleReverse();
-  if (padLights && !padLightsWas_) ToggleHeadlights();
-  padReverseWas_ = padReverse;
-  padLightsWas_ = padLights;
+  const engine::Bindings& b = engine::Bindings::Current();
+  if (b.Pressed(in, engine::Action::Reverse)) ToggleReverse();
+  if (b.Pressed(in, engine::Action::Headlights)) ToggleHeadlights();
 }
 
 void VehicleController::Update() {

@@ -88,7 +88,6 @@ class VehicleController final : public engine::Component {
   double scriptedLeft_ = 0;
   float steerAngle_ = 0;
   bool tiltWas_ = false;
-  bool padReverseWas_ = false, padLightsWas_ = false;
   std::weak_ptr<RaycastTruck> truck_;
   int builtKind_ = 0;  // the kind the vehicle was made for
 };

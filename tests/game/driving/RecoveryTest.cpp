@@ -220,6 +220,7 @@ TEST_F(Stuck, TheButtonBackspaceAndThePadsBackAskForIt) {
          engine::InputState& in = s.h.engine.input();
          in.gamepadConnected = true;
          in.buttons[static_cast<int>(engine::GamepadButton::Back)] = true;
+         in.buttonsDown[static_cast<int>(engine::GamepadButton::Back)] = true;
          s.h.Frames(1, kFrame);
          in.buttons[static_cast<int>(engine::GamepadButton::Back)] = false;
        }},
