@@ -101,7 +101,8 @@ void BuildHud(Level& L) {
   pause.settingsButton->AddListener(*BuildSettingsPanel(e, L.canvas), "Open");
   gm.LessCashPanel = hud::MakeLessCashPanel(e, L.canvas, *coins);
   gm.DarkImage = hud::MakeDarkOverlay(e, L.canvas);
-  coins->NetWorkError = hud::MakeToast(e, L.canvas, "CoinsAdded", "+100 COINS!", kit::kTopRight,
+  // On the shop bar, so that it goes with the cargo screen and never lies over the speed.
+  coins->NetWorkError = hud::MakeToast(e, shopBar, "CoinsAdded", "+100 COINS!", kit::kTopRight,
                                        {-hud::kMargin, -96}, {230, 48}, 1.8f);
   reward->NetWorkError = hud::MakeToast(e, L.canvas, "Revived", "BACK ON THE ROAD!", kit::kTop,
                                         {0, -150}, {440, 64}, 2.5f);

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/TruckBuilder.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace content::level {
 namespace {
@@ -45,6 +46,7 @@ void BuildTrucks(Level& L) {
       L.gm->Tex = trucks::TruckPaints::TankerPaints();
     }
     built.truck->AddComponent<trucks::CrashRumble>();
+    built.truck->GetComponent<vehicle::VehicleController>()->controlsShown = L.controls;
     built.truck->SetActive(t == 1);
     L.trucks.emplace_back(built.truck);
   }

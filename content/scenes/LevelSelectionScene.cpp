@@ -149,11 +149,18 @@ engine::GameObject* LevelLock(engine::Engine& e, const std::string& name,
   return lock;
 }
 
-// The mark of a level already completed: a gold star in the button's top corner.
+// The mark of a level already completed: the three gold stars of the level-complete panel, in a
+// row along the button's top edge, the middle one larger as there.
+struct StarSpot {
+  float x, y, side;
+};
+constexpr StarSpot kDoneStars[] = {{-36, -10, 30}, {0, -4, 38}, {36, -10, 30}};
+
 void DoneMark(engine::Engine& e, engine::GameObject* button) {
-  engine::GameObject* mark =
-      kit::Pin(kit::Object(e, "Done", button), kit::kTopRight, {-6, -8}, {44, 44});
-  kit::Icon(e, "Star", mark, "star", palette::kGold);
+  engine::GameObject* mark = kit::Pin(kit::Object(e, "Done", button), kit::kTop, {0, 0}, {120, 48});
+  for (const StarSpot& s : kDoneStars)
+    kit::Icon(e, "Star", kit::Pin(kit::Object(e, "StarBox", mark), kit::kTop, {s.x, s.y}, {s.side, s.side}),
+              "star", palette::kGold);
 }
 
 void BuildGrid(engine::Engine& e, engine::GameObject* panel, engine::GameObject* chooser,

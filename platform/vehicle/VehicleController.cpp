@@ -134,6 +134,12 @@ void VehicleController::ReadToggles(const engine::InputState& in) {
 
 void VehicleController::Update() {
   const engine::InputState& in = gameObject().engine().input();
+  if (controlsShown && !controlsShown->activeInHierarchy()) {
+    // A key still held from before the panel came up must not drive the truck off under it.
+    command_ = DriveCommand{};
+    command_.handBrake = true;
+    return;
+  }
   ReadToggles(in);
   const SteeringMode m = mode();
   // Switching tilt on takes the way the phone is held now as neutral.

@@ -41,6 +41,9 @@ class VehicleController final : public engine::Component {
   float speed = 0.0f;    // km/h over the ground, whichever way the truck goes
   std::vector<engine::Ref<engine::Transform>> wheels;   // shown wheels, in RaycastTruck's order
   std::vector<engine::Ref<engine::GameObject>> lights;  // shown while the headlights are on
+  // The scene's driving controls: while they are hidden (a cargo screen, a refuelled or fail
+  // panel is up) the devices leave the truck held on its hand brake. Unset, they always drive.
+  engine::Ref<engine::GameObject> controlsShown;
 
   // Advances the mode cycle: 0 sets the wheel mode, 1 tilt, 2 the arrows mode
   // (and starts the cycle again); other values only count up.
@@ -73,7 +76,7 @@ class VehicleController final : public engine::Component {
   void LateUpdate() override;
 
   ENGINE_FIELDS(kind, steeringWheel, accelerometer, steeringtiltarrow, headlights, reverse, speed,
-                wheels, lights)
+                wheels, lights, controlsShown)
   ENGINE_HANDLERS(SwitchBeteenSteeringTiltArrow, ToggleHeadlights, ToggleReverse, PressGas,
                   PressBrake, PressLeft, PressRight, PressHandBrake)
 

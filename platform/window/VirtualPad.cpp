@@ -8,7 +8,10 @@ namespace window {
 
 VirtualPad::~VirtualPad() {
   Unplug();
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (!subsystem_) return;
+  // SDL outlives the pad (a window or another pad may still hold it): its watch must go first.
+  SDL_DelEventWatch(&VirtualPad::Watch, this);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void VirtualPad::Plug() {

@@ -209,16 +209,18 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     status_ = out.status;
     response_ = std::move(res);
+    // Counted before the client can read the answer, so that a /metrics asked for right after
+    // it already shows it.
+    if (server_.observer) {
+      server_.observer(path_, status_,
+                       std::chrono::duration<double>(Clock::now() - started_).count());
+    }
     stream_.expires_after(server_.limits.bodyDeadline);
     http::async_write(stream_, *response_,
                       beast::bind_front_handler(&Session::OnWrite, shared_from_this()));
   }
 
   void OnWrite(beast::error_code ec, std::size_t) {
-    if (server_.observer) {
-      server_.observer(path_, status_,
-                       std::chrono::duration<double>(Clock::now() - started_).count());
-    }
     const bool again = !ec && response_->keep_alive();
     response_.reset();
     if (ec) return Close();
