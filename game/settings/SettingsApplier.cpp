@@ -57,6 +57,7 @@ void SettingsApplier::Apply() {
 
   vehicle::FollowCamera::distanceScale = Share(Id::ChaseDistance);
   vehicle::FollowCamera::heightScale = Share(Id::ChaseHeight);
+  vehicle::CameraShake::enabled = On(Id::CameraShake);
   vehicle::DriveInput::steerSensitivity = Share(Id::SteerSensitivity);
   vehicle::DriveInput::stickDeadZone = Share(Id::DeadZone);
 

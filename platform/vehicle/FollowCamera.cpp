@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace vehicle {
 namespace {
@@ -83,8 +84,12 @@ void FollowCamera::LateUpdate() {
   if (physics::Physics::Raycast(place + up * probe, -up, probe + clearance, &hit, false, t)) {
     place.y = std::max(place.y, hit.point.y + clearance);
   }
-  transform().SetPosition(place);
-  transform().LookAt(look);
+  const auto* body = t->gameObject().GetComponent<physics::Rigidbody>();
+  if (body && body->isKinematic) shake_.Reset();
+  const Vec3 shake =
+      body && !body->isKinematic ? shake_.Follow(at, body->velocity, dt) : Vec3(0.0f);
+  transform().SetPosition(place + shake);
+  transform().LookAt(look + shake * 0.5f);
 }
 
 }  // namespace vehicle

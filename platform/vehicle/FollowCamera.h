@@ -1,4 +1,5 @@
 #pragma once
+#include "CameraShake.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ref.h"
@@ -11,7 +12,8 @@ namespace vehicle {
 // heading and height catch up smoothly in LateUpdate; the camera is pulled in
 // front of anything solid between it and the target (so it never looks through
 // the terrain) and kept above the ground. The mouse wheel and a two-finger
-// pinch zoom between minDistance and maxDistance.
+// pinch zoom between minDistance and maxDistance. Bumps and crashes shake it
+// (CameraShake), unless the player has switched that off.
 class FollowCamera final : public engine::Component {
   ENGINE_COMPONENT(FollowCamera)
  public:
@@ -42,6 +44,7 @@ class FollowCamera final : public engine::Component {
   engine::Ref<engine::Transform> followed_;  // the target the smoothing started from
   float yaw_ = 0.0f;
   float currentHeight_ = 0.0f;
+  CameraShake shake_;
 };
 
 }  // namespace vehicle
