@@ -28,12 +28,13 @@ float Share(Id id) {
 
 void SettingsApplier::Ensure(engine::Engine& e) {
   if (e.FindObjectOfType<SettingsApplier>(true)) return;
-  engine::GameObject* g = e.CreateObject("Settings");
-  e.DontDestroyOnLoad(g);
-  g->AddComponent<SettingsApplier>();
+  e.CreateObject("Settings")->AddComponent<SettingsApplier>();
 }
 
 void SettingsApplier::Awake() {
+  // Made persistent once awake: an object made persistent while a scene is being built is not
+  // among the scene's roots that wake when the build ends, and would never run.
+  gameObject().engine().DontDestroyOnLoad(&gameObject());
   settings::LoadBindings();
   Apply();
 }
