@@ -47,6 +47,16 @@ bool SetFps(CommandLine& cl, const std::string& v, std::string& error) {
   return true;
 }
 
+bool SetUntilFrame(CommandLine& cl, const std::string& v, std::string& error) {
+  int n = 0;
+  if (!ToInt(v, n) || n < 1) {
+    error = "--until-frame takes a frame number of 1 or more, not " + v;
+    return false;
+  }
+  cl.untilFrame = n;
+  return true;
+}
+
 template <double CommandLine::*field>
 bool SetSeconds(CommandLine& cl, const std::string& v, std::string& error) {
   if (!ToDouble(v, cl.*field)) {
@@ -101,6 +111,14 @@ constexpr Option kOptions[] = {
      "play the driver script in FILE (- reads standard input), headless or\nshown in the window; "
      "see docs/scripting.md (default: none, the player plays)",
      SetText<&CommandLine::script>},
+    {"--until-frame", "N",
+     "with --script: stop the script's frames after the Nth; only its queries\nrun after it "
+     "(default: every frame)",
+     SetUntilFrame},
+    {"--record", "FILE",
+     "record the session played in the window into FILE as a driver script\n(default: "
+     "recordings/last-run.script in the data folder, unless\nSettings.Recording is 0)",
+     SetText<&CommandLine::record>},
     {"--screenshot", "FILE", "write a PNG of the window to FILE after --after seconds, then quit",
      SetText<&CommandLine::screenshot>},
     {"--after", "SECONDS", "when --screenshot is taken (default: 0)",

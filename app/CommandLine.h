@@ -19,6 +19,8 @@ struct CommandLine {
   double after = 0;    // --after SECONDS, with --screenshot
   double seconds = 0;  // --seconds S: headless runs end after S seconds (0: until the game quits)
   bool verbose = false;  // every log line on the terminal, not only warnings and errors
+  std::string record;    // --record FILE: the window writes the session there as a driver script
+  long untilFrame = 0;   // --until-frame N, with --script: no frames after the Nth
   bool help = false;
 };
 

@@ -12,6 +12,8 @@
 #include "app/driver/ScriptRunner.h"
 #include "app/driver/Session.h"
 #include "app/driver/WindowFrontend.h"
+#include "app/record/ScriptRecording.h"
+#include "app/record/SessionRecording.h"
 #include "content/SceneRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/Workers.h"
@@ -29,7 +31,10 @@ std::filesystem::path DataDir(const CommandLine& cl) {
   return std::filesystem::path(home && *home ? home : ".") / ".local/share/trelvane";
 }
 
-std::unique_ptr<engine::Engine> StartRun(const CommandLine& cl) {
+// recording, when given, records the run in the window (made here, before the
+// first scene opens).
+std::unique_ptr<engine::Engine> StartRun(const CommandLine& cl,
+                                         record::SessionRecording* recording = nullptr) {
   const std::filesystem::path dir = DataDir(cl);
   // Every line goes to the log file; the terminal shows a player only what went wrong.
   auto log = std::make_unique<engine::LogSink>(engine::LogSink::Options{
@@ -43,8 +48,10 @@ std::unique_ptr<engine::Engine> StartRun(const CommandLine& cl) {
   engine::AppSettings settings;
   settings.networkOverride = cl.network;
   options.app = std::make_unique<engine::DesktopApp>(settings);
+  if (recording) options.tickBase = record::SessionRecording::MachineTicks();
   auto e = std::make_unique<engine::Engine>(std::move(options));
   content::RegisterScenes(*e);
+  if (recording) recording->RunStarting(*e, dir, cl.record, cl.fresh);
   e->Begin();
   return e;
 }
@@ -78,7 +85,9 @@ int RunWindow(const CommandLine& cl) {
   // In the window a shown advert is a full-screen panel the player closes.
   ads::SimulatedNetwork::Get().SetPanels(true);
   ads::SimulatedNetwork::Get().FillLikeRealServices();
-  return window::RunWindowed(WindowOptionsOf(cl), [&cl] { return StartRun(cl); });
+  record::SessionRecording recording;
+  return window::RunWindowed(
+      WindowOptionsOf(cl), [&] { return StartRun(cl, &recording); }, recording.Hooks());
 }
 
 // Plays the script: headless, or in the window where each frame is shown.
@@ -105,12 +114,24 @@ int RunScript(const CommandLine& cl) {
     shown = std::make_unique<window::GameWindow>(WindowOptionsOf(cl));
     frontend = std::make_unique<driver::WindowFrontend>(*shown, cl.fps > 0);
   }
+  // A script played in the window may be recorded as a player's session is.
+  std::unique_ptr<record::Recorder> recorder;
+  std::unique_ptr<record::ScriptRecording> recording;
+  if (!cl.record.empty()) {
+    record::SessionInfo info;
+    info.fresh = cl.fresh;
+    shown->DrawableSize(info.width, info.height);
+    recorder = std::make_unique<record::Recorder>(cl.record, info);
+    recording = std::make_unique<record::ScriptRecording>(*recorder);
+  }
   driver::Session::Options options;
+  options.observer = recording.get();
   options.dataDir = cl.dataDir;
   options.fresh = cl.fresh;
   options.network = cl.network;
   options.frontend = frontend.get();
   options.routes = LevelRoutes();
+  options.untilFrame = cl.untilFrame;
   driver::Session session(std::move(options));
   driver::ScriptRunner runner(session, std::cout);
   return runner.Run(*in);
@@ -131,6 +152,15 @@ int main(int argc, char** argv) {
   if (cl.help) {
     std::cout << Usage();
     return 0;
+  }
+  if (!cl.record.empty() && cl.headless) {
+    std::cerr << "trelvane: --record records a session played in the window; it takes no "
+                 "--headless\n";
+    return 2;
+  }
+  if (cl.untilFrame > 0 && cl.script.empty()) {
+    std::cerr << "trelvane: --until-frame stops a script's replay; it needs --script\n";
+    return 2;
   }
   try {
     ApplySettings(cl);

@@ -93,6 +93,7 @@ CommandTable::CommandTable() {
   AddWorldCommands(*this);
   AddPlayerCommands(*this);
   AddQueryCommands(*this);
+  AddReplayCommands(*this);
 }
 
 void CommandTable::Add(std::string usage, bool query, Handler run) {

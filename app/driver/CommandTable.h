@@ -99,5 +99,6 @@ void AddPrefsCommands(CommandTable& table);
 void AddWorldCommands(CommandTable& table);
 void AddPlayerCommands(CommandTable& table);
 void AddQueryCommands(CommandTable& table);
+void AddReplayCommands(CommandTable& table);
 
 }  // namespace driver

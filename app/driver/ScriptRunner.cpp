@@ -33,6 +33,8 @@ bool ScriptRunner::RunLine(int number, std::string_view text) {
   try {
     const std::vector<Word> words = WordSplitter::Split(text);
     if (words.empty()) return true;
+    // Stopped at the frame asked for: only the queries look at the state there.
+    if (session_.stopped() && !commands_.IsQuery(words)) return true;
     Context context{session_, commands_, out_};
     if (const std::optional<Query> q = commands_.Run(context, words)) {
       out_ << q->label << " = " << q->value << "\n";

@@ -40,6 +40,7 @@ void Session::Start() {
   if (!options_.dataDir.empty()) logOptions.file = options_.dataDir / "trelvane.log";
   o.log = std::make_unique<engine::LogSink>(logOptions);
   o.app = world_.MakeApp(options_.frontend != nullptr);
+  o.tickBase = tickBase_;
   run_ = std::make_unique<engine::Engine>(std::move(o));
   if (options_.scenes) {
     options_.scenes(*run_);
@@ -49,6 +50,7 @@ void Session::Start() {
   world_.RunStarting(*run_);
   if (options_.frontend) options_.frontend->RunStarting(*run_);
   devices_.RunStarting(*run_);
+  if (options_.observer) options_.observer->RunStarting(*run_);
   try {
     run_->Begin();
   } catch (const std::exception& e) {
@@ -58,6 +60,7 @@ void Session::Start() {
 
 void Session::EndRun() {
   if (!run_) return;
+  if (options_.observer) options_.observer->RunEnding(*run_);
   if (options_.frontend) options_.frontend->RunEnding(*run_);
   devices_.RunEnding();
   world_.RunEnding(*run_);
@@ -90,10 +93,13 @@ void Session::SettleRequests() {
 
 void Session::Step(double dt) {
   engine::Engine& e = run();
+  if (stopped()) return;
+  ++frames_;
   SettleRequests();
   if (options_.frontend) options_.frontend->BeforeFrame(e, dt);
   devices_.BeforeFrame(e, Screen(), dt);
   e.Step(dt);
+  if (options_.observer) options_.observer->FrameDone(e, dt);
   if (options_.frontend) options_.frontend->AfterFrame(e);
 }
 

@@ -19,6 +19,18 @@
 
 namespace driver {
 
+// Hears of a script's runs and frames (a recorder of the session).
+class SessionObserver {
+ public:
+  virtual ~SessionObserver() = default;
+  // The run is made, its first scene not open yet.
+  virtual void RunStarting(engine::Engine& run) = 0;
+  // After each frame of dt seconds.
+  virtual void FrameDone(engine::Engine& run, double dt) = 0;
+  // The run is about to end.
+  virtual void RunEnding(engine::Engine& run) = 0;
+};
+
 class Session {
  public:
   struct Options {
@@ -30,6 +42,9 @@ class Session {
     std::function<void(engine::Engine&)> scenes;
     // The levels' routes, for the autopilot; unset: no level has one.
     RouteSource routes;
+    // After this many frames of the script no more run (0: no limit).
+    long untilFrame = 0;
+    SessionObserver* observer = nullptr;
   };
   explicit Session(Options options);
   ~Session();
@@ -42,8 +57,12 @@ class Session {
   // The current run; throws CommandError before the first start.
   engine::Engine& run();
   engine::Engine* runOrNull() { return run_.get(); }
-  // One frame of dt seconds of real time.
+  // One frame of dt seconds of real time; none once the frame limit is reached.
   void Step(double dt);
+  // The frame limit has been reached: the script's frames have stopped.
+  bool stopped() const { return options_.untilFrame > 0 && frames_ >= options_.untilFrame; }
+  // Where the tick count of the runs started from now on begins.
+  void SetTickBase(std::uint32_t base) { tickBase_ = base; }
 
   engine::PrefsStore& prefs() { return *prefs_; }
   OutsideWorld& world() { return world_; }
@@ -74,6 +93,8 @@ class Session {
   Contacts contacts_;
   RawDevices devices_;
   bool waitForRequests_ = true;
+  long frames_ = 0;  // frames the script has run, across its runs
+  std::uint32_t tickBase_ = 0;
   std::unique_ptr<engine::Engine> run_;
 };
 

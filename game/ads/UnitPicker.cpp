@@ -1,14 +1,14 @@
 #include "game/ads/UnitPicker.h"
 
-#include <chrono>
 #include <random>
+
+#include "platform/engine/Time.h"
 
 namespace game {
 
 const std::string& UnitPicker::PickOfFive(const std::array<const std::string*, 5>& units) {
-  const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-  std::mt19937 generator(static_cast<uint32_t>(ticks.count()));
+  // The run's tick count, which follows its frames, so that a replayed run picks the same units.
+  std::mt19937 generator(engine::Time::tickCount());
   return *units[std::uniform_int_distribution<int>(0, 4)(generator)];
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Picks one of five ad units: a new generator seeded from the millisecond tick
+// Picks one of five ad units: a new generator seeded from the run's millisecond tick
 // count for each pick, a uniform index from 0 to 4.
 class UnitPicker {
  public:

@@ -129,6 +129,7 @@ bool SimulatedNetwork::Settle(AdUnit& ad, bool filled) {
 
 void SimulatedNetwork::Finish(AdUnit& ad, bool filled) {
   ad.state_ = filled ? AdState::Ready : AdState::Failed;
+  if (settleObserver_) settleObserver_(ad, filled);
   PostTo(ad.shared_from_this(),
          [filled](AdUnit& a) { a.OnLoadSettled(filled, filled ? "" : kNoFill); });
 }

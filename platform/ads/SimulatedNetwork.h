@@ -68,6 +68,11 @@ class SimulatedNetwork {
   // The played game's settings: every service fills after a short latency,
   // with an occasional no-fill.
   void FillLikeRealServices();
+  // Told of every load as it ends, filled or failed (a recorder of the run);
+  // empty: nobody listens.
+  void SetSettleObserver(std::function<void(const AdUnit&, bool filled)> observer) {
+    settleObserver_ = std::move(observer);
+  }
 
   // This ad's load ends now, filled or failed, whatever the service's settings.
   // False when the ad is not loading, filled or failed (idle, on screen, gone).
@@ -151,6 +156,7 @@ class SimulatedNetwork {
   std::mt19937 draws_[kServiceCount];
   double showSeconds_ = 5;
   bool panels_ = false;
+  std::function<void(const AdUnit&, bool)> settleObserver_;
 
   // Run state.
   double now_ = 0;

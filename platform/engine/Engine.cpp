@@ -24,7 +24,8 @@ struct Hold {
 Engine::Engine(EngineOptions o)
     : log_(o.log ? std::move(o.log) : std::make_unique<LogSink>()),
       prefs_(o.prefs ? std::move(o.prefs) : MemoryPrefs()),
-      app_(o.app ? std::move(o.app) : std::make_unique<TestApp>()) {
+      app_(o.app ? std::move(o.app) : std::make_unique<TestApp>()),
+      tickBase_(o.tickBase) {
   if (current_) throw std::logic_error("an Engine is already running; end it before starting another");
   current_ = this;
   RunStaticBase::ResetAll();
@@ -138,6 +139,7 @@ void Engine::Step(double unscaledDt) {
   unscaledTime_ += unscaledDt;
   deltaTime_ = unscaledDt * timeScale_;
   time_ += deltaTime_;
+  for (void (*hook)() : FrameStartHooks()) hook();
 
   RunStartPass();
   RunFixedSteps();
@@ -148,6 +150,21 @@ void Engine::Step(double unscaledDt) {
   ForEachSystem([](System& s) { s.Render(); });
   EndOfFrame();
   input_.EndFrame();
+}
+
+std::vector<void (*)()>& Engine::FrameStartHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+void Engine::AddFrameStartHook(void (*hook)()) {
+  auto& hooks = FrameStartHooks();
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
+std::uint32_t Engine::tickCount() const {
+  // Whole milliseconds of the frames' real time; wraps as a 32-bit tick count does.
+  return tickBase_ + static_cast<std::uint32_t>(static_cast<std::uint64_t>(unscaledTime_ * 1000));
 }
 
 void Engine::SetTimeScale(double scale) {

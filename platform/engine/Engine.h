@@ -72,6 +72,9 @@ struct EngineOptions {
   std::unique_ptr<PrefsStore> prefs;  // default: in memory
   std::unique_ptr<LogSink> log;       // default: in memory only
   std::unique_ptr<AppBackend> app;    // default: TestApp
+  // Where the run's millisecond tick count starts (the window takes the
+  // machine's; a replay the recorded one), so that it follows the frames only.
+  std::uint32_t tickBase = 0;
 };
 
 class Engine {
@@ -147,7 +150,15 @@ class Engine {
   double timeScale() const { return timeScale_; }
   void SetTimeScale(double scale);
   long frameCount() const { return frameCount_; }
+  // The run's millisecond tick count: its base, then the real time of its frames.
+  std::uint32_t tickCount() const;
+  std::uint32_t tickBase() const { return tickBase_; }
   static constexpr double kMaxCatchUp = 0.333;
+
+  // Runs at the start of every frame of every run, after the clock has moved:
+  // where what other threads have finished becomes the game's to see, at a
+  // point the frames alone decide. Adding the same hook twice adds it once.
+  static void AddFrameStartHook(void (*hook)());
 
   // Services.
   PrefsStore& prefs() { return *prefs_; }
@@ -206,6 +217,7 @@ class Engine {
   void ApplySceneLoad(const SceneInfo& scene);
   void MergePending();
   void ForEachSystem(const std::function<void(System&)>& call);
+  static std::vector<void (*)()>& FrameStartHooks();
 
   // Lifecycle.
   void OnAttached(Component& c);
@@ -259,6 +271,7 @@ class Engine {
   double fixedDeltaTime_ = 0.02, accumulator_ = 0, timeScale_ = 1;
   bool inFixedStep_ = false;
   long frameCount_ = 0;
+  std::uint32_t tickBase_ = 0;
   uint64_t nextOrder_ = 1;
 
   static Engine* current_;

@@ -88,6 +88,7 @@ double Time::fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
 double Time::timeScale() { return Engine::Current().timeScale(); }
 void Time::SetTimeScale(double scale) { Engine::Current().SetTimeScale(scale); }
 long Time::frameCount() { return Engine::Current().frameCount(); }
+unsigned Time::tickCount() { return Engine::Current().tickCount(); }
 
 void Scenes::Load(std::string_view name) { Engine::Current().LoadScene(name); }
 void Scenes::Load(int buildIndex) { Engine::Current().LoadScene(buildIndex); }

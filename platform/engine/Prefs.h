@@ -3,10 +3,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class LogSink;
+
+// One saved value, as a listing of the store gives it.
+struct PrefsEntry {
+  std::string key;
+  bool isInt = true;
+  int number = 0;
+  std::string text;
+};
 
 // The saved settings: 32-bit ints and texts under case-sensitive keys. A key
 // never written reads as the default. Every write is committed before it returns.
@@ -21,6 +30,8 @@ class PrefsStore {
   virtual void DeleteAll() = 0;
   // Where the values live: the file's path, or "memory".
   virtual std::string Location() const = 0;
+  // Every saved value, in key order.
+  virtual std::vector<PrefsEntry> Entries() = 0;
 
   // A key may hold any text but control characters (a NUL would cut it short
   // in every tool that reads the file); stores refuse the others.

@@ -126,6 +126,17 @@ class SqlitePrefs final : public PrefsStore {
     cache_.clear();
   }
   std::string Location() const override { return location_; }
+  std::vector<PrefsEntry> Entries() override {
+    std::vector<PrefsEntry> out;
+    for (const auto& [key, value] : cache_) {
+      if (const int* number = std::get_if<int>(&value)) {
+        out.push_back({key, true, *number, {}});
+      } else {
+        out.push_back({key, false, 0, std::get<std::string>(value)});
+      }
+    }
+    return out;
+  }
 
  private:
   using Value = std::variant<int, std::string>;

@@ -14,6 +14,8 @@ class Time {
   static double timeScale();
   static void SetTimeScale(double scale);
   static long frameCount();
+  // The run's millisecond tick count (Engine::tickCount).
+  static unsigned tickCount();
 };
 
 }  // namespace engine

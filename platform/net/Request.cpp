@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/net/Answers.h"
 #include "platform/net/Exchange.h"
 #include "platform/net/Workers.h"
 
@@ -18,13 +19,13 @@ const std::string& Empty() {
 Request Request::Get(std::string url, Headers headers) {
   auto exchange = std::make_shared<Exchange>(Exchange::Method::Get, std::move(url), std::string(),
                                              std::move(headers));
-  Workers::Start(exchange);
+  if (Answers::Register(exchange)) Workers::Start(exchange);
   return Request(std::move(exchange));
 }
 
 Request Request::Post(std::string url, const Form& form) {
   auto exchange = std::make_shared<Exchange>(Exchange::Method::Post, std::move(url), form.Encode());
-  Workers::Start(exchange);
+  if (Answers::Register(exchange)) Workers::Start(exchange);
   return Request(std::move(exchange));
 }
 
@@ -46,7 +47,7 @@ void Request::Abandon() {
 }
 
 bool Request::done() const {
-  return exchange_ && exchange_->done();
+  return exchange_ && exchange_->shown();
 }
 Result Request::result() const {
   return done() ? exchange_->result : Result::InProgress;
@@ -77,13 +78,15 @@ const std::string& Request::url() const {
 }
 
 void Request::Wait() const {
-  if (exchange_) exchange_->WaitDone();
+  if (!exchange_) return;
+  exchange_->WaitDone();
+  exchange_->Show();
 }
 
 engine::Until Request::operator co_await() const {
   // The predicate shares the exchange, so it stays valid whatever happens to
   // this handle while the sequence waits.
-  return engine::Until{[exchange = exchange_] { return !exchange || exchange->done(); }};
+  return engine::Until{[exchange = exchange_] { return !exchange || exchange->shown(); }};
 }
 
 void Request::SetCaCertFile(std::string path) {

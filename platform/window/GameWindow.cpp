@@ -74,11 +74,12 @@ double GameWindow::SecondsSince(std::chrono::steady_clock::time_point& mark) {
   return s;
 }
 
-bool GameWindow::PollEvents() {
+bool GameWindow::PollEvents(std::optional<double> frameDt) {
   int w = 0, h = 0;
   gl_.DrawableSize(w, h);
   input_.SetScreen(w, h, gl_.PixelScale());
-  const double dt = SecondsSince(lastPoll_);
+  const double sincePoll = SecondsSince(lastPoll_);
+  const double dt = frameDt.value_or(sincePoll);
   engine::InputState* in = run_ && playerInput_ ? &run_->input() : nullptr;
   if (in) input_.BeginEvents(*in);
   SDL_Event ev;
@@ -92,7 +93,10 @@ bool GameWindow::PollEvents() {
       if (ev.key.keysym.scancode == SDL_SCANCODE_F11) gl_.ToggleFullscreen();
       if (ev.key.keysym.scancode == SDL_SCANCODE_F3) drawer_->overlay().Toggle();
     }
-    if (in) input_.Handle(ev, *in);
+    if (in) {
+      if (tap_) tap_(ev);
+      input_.Handle(ev, *in);
+    }
   }
   FollowDisplayOptions();
   // A size the events changed (F11, a resize) lays out this frame already.

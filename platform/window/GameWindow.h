@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -34,8 +35,12 @@ class GameWindow {
   engine::Engine* run() const { return run_; }
 
   // Reads the window's events into the run's input and presses what the touches
-  // press. False once the player has closed the window.
-  bool PollEvents();
+  // press. False once the player has closed the window. frameDt: the real time
+  // the coming frame is stepped by, which the input's own ramps follow (unset:
+  // the time since the last poll).
+  bool PollEvents(std::optional<double> frameDt = std::nullopt);
+  // Sees each event of the player's devices before the input translator does.
+  void SetEventTap(std::function<void(const SDL_Event&)> tap) { tap_ = std::move(tap); }
   // Shows what the last render step drew.
   void Present();
   // Whether the player's devices drive the run (a scripted run turns them off;
@@ -91,6 +96,7 @@ class GameWindow {
   bool focused_ = true;
   bool vsync_ = false;
   bool fullscreenAsked_ = false;
+  std::function<void(const SDL_Event&)> tap_;
   std::chrono::steady_clock::time_point lastPoll_, lastDraw_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/window/FrameHooks.h"
 #include "platform/window/WindowOptions.h"
 
 namespace window {
@@ -13,8 +14,10 @@ namespace window {
 // the measured frame time, paced to options.fps. With options.screenshot set it
 // writes that PNG after options.after seconds of play and ends. Returns the
 // process exit code: 0, or 1 with a message on stderr when the window cannot
-// open or the screenshot cannot be written.
+// open or the screenshot cannot be written. hooks hear of the device events,
+// the frames and the run's end.
 int RunWindowed(const WindowOptions& options,
-                const std::function<std::unique_ptr<engine::Engine>()>& startRun);
+                const std::function<std::unique_ptr<engine::Engine>()>& startRun,
+                const FrameHooks& hooks = {});
 
 }  // namespace window

@@ -3,6 +3,7 @@
 #include "content/level/hud/AutoHide.h"
 #include "content/level/hud/HudMakers.h"
 #include "content/level/hud/HudStyle.h"
+#include "content/level/hud/ReportButton.h"
 #include "game/ads/CompleteGameOverAd.h"
 
 namespace content::level::hud {
@@ -84,6 +85,7 @@ PausePanel MakePausePanel(engine::Engine& e, engine::GameObject* canvas, game::g
     kit::Stretch(&b->gameObject());
     b->AddListener(*modes[i].target, modes[i].handler);
   }
+  MakeReportButton(e, p.panel, card);
   return p;
 }
 

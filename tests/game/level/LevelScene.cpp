@@ -86,6 +86,7 @@ class JournalPrefs : public engine::PrefsStore {
   bool HasKey(std::string_view key) override { return store_->HasKey(key); }
   void DeleteAll() override { store_->DeleteAll(); }
   std::string Location() const override { return store_->Location(); }
+  std::vector<engine::PrefsEntry> Entries() override { return store_->Entries(); }
 
  private:
   engine::LogSink& log_;

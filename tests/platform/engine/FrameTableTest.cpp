@@ -85,6 +85,28 @@ TEST(FrameTable, ClockScalesAndKeepsUnscaledTime) {
   EXPECT_EQ(e.timeScale(), 0);
 }
 
+TEST(FrameTable, TheTickCountFollowsItsBaseAndTheFramesOnly) {
+  struct Case {
+    std::uint32_t base;
+    double dt;
+    int frames;
+    std::uint32_t ticks;
+  };
+  const Case cases[] = {{0, 0.25, 4, 1000},
+                        {5000, 0.0009765625, 3, 5002},  // whole milliseconds, rounded down
+                        {4294967000u, 0.1, 5, 4294967000u + 500}};  // wraps as a tick count does
+  for (const Case& c : cases) {
+    engine::EngineOptions o;
+    o.tickBase = c.base;
+    Engine e(std::move(o));
+    e.AddScene(0, "Main", [](Engine&) {});
+    e.Begin();
+    e.SetTimeScale(0);  // the game clock's speed does not matter
+    for (int i = 0; i < c.frames; ++i) e.Step(c.dt);
+    EXPECT_EQ(e.tickCount(), c.ticks) << "base " << c.base;
+  }
+}
+
 class FixedCounter : public engine::Component {
   ENGINE_COMPONENT(FixedCounter)
  public:
