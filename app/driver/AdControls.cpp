@@ -7,15 +7,39 @@
 
 namespace driver {
 
-void AdControls::SetFill(std::string_view service, std::string_view mode) {
+namespace {
+
+ads::Service ServiceOf(std::string_view service) {
   const std::optional<ads::Service> s = ads::ParseService(service);
   if (!s) {
     throw CommandError("SERVICE must be admob, adx, audience or vistra, not " +
                        std::string(service));
   }
+  return *s;
+}
+
+ads::FillMode ModeOf(std::string_view mode) {
   const std::optional<ads::FillMode> m = ads::ParseFillMode(mode);
   if (!m) throw CommandError("expected ready, fail or pending, not " + std::string(mode));
-  ads::SimulatedNetwork::Get().SetFill(*s, *m);
+  return *m;
+}
+
+}  // namespace
+
+void AdControls::SetFill(std::string_view service, std::string_view mode) {
+  const ads::Service s = ServiceOf(service);
+  ads::SimulatedNetwork::Get().SetFill(s, ModeOf(mode));
+}
+
+void AdControls::SetService(std::string_view service, std::string_view mode, double latency,
+                            double fillRate, std::uint32_t seed) {
+  const ads::Service s = ServiceOf(service);
+  const ads::FillMode m = ModeOf(mode);
+  ads::SimulatedNetwork& network = ads::SimulatedNetwork::Get();
+  network.SetFill(s, m);
+  network.SetLatency(s, latency);
+  network.SetFillRate(s, fillRate);
+  network.SetSeed(s, seed);
 }
 
 void AdControls::SetReady(const engine::Engine& run, std::string_view wrapperClass, bool ready) {

@@ -1,5 +1,8 @@
 // The outside world: network, config, config-status, ads, hints. These settings are
 // the script's and hold across later starts.
+#include <cmath>
+#include <cstdint>
+
 #include "app/driver/AdControls.h"
 #include "app/driver/CommandError.h"
 #include "app/driver/CommandTable.h"
@@ -38,6 +41,17 @@ void AddWorldCommands(CommandTable& t) {
   t.Add("ads fill SERVICE ready|fail|pending", false,
         [](Context&, const Args& a) -> std::optional<Query> {
           AdControls::SetFill(a.Text(0), a.Text(1));
+          return std::nullopt;
+        });
+  t.Add("ads service SERVICE ready|fail|pending LATENCY FILLRATE SEED", false,
+        [](Context&, const Args& a) -> std::optional<Query> {
+          const double seed = a.Number(4);
+          if (seed < 0 || seed > 4294967295.0 || seed != std::floor(seed))
+            throw CommandError("SEED must be a whole number from 0 to 4294967295, not " +
+                               a.At(4).raw);
+          AdControls::SetService(a.Text(0), a.Text(1), a.NumberWithin(2, 0, 3600),
+                                 a.NumberWithin(3, 0, 1),
+                                 static_cast<std::uint32_t>(seed));
           return std::nullopt;
         });
   t.Add("ads ready CLASS yes|no", false, [](Context& c, const Args& a) -> std::optional<Query> {

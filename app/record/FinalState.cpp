@@ -1,8 +1,9 @@
 #include "app/record/FinalState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 #include "app/driver/Numbers.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 // A level's mark: "Level" and its number ("Level" alone is the chosen level).
 bool IsLevelMark(const std::string& key) {
-  static const std::regex mark("Level[0-9]+");
-  return std::regex_match(key, mark);
+  constexpr std::string_view kPrefix = "Level";
+  return key.size() > kPrefix.size() && key.compare(0, kPrefix.size(), kPrefix) == 0 &&
+         std::all_of(key.begin() + kPrefix.size(), key.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Tenths(double v) {

@@ -32,7 +32,6 @@ bool NetworkUp(engine::Engine& run) {
   return run.app().InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-const char* kServiceNames[] = {"admob", "adx", "audience", "vistra"};
 constexpr ads::Service kServices[] = {ads::Service::AdMob, ads::Service::AdX,
                                       ads::Service::Audience, ads::Service::Vistra};
 
@@ -59,9 +58,9 @@ void Recorder::Header(engine::Engine& run) {
                BuildInfo::kCommit + "), " + info_.platform + ", recorded " + UtcNow());
   writer_.Line("# window " + std::to_string(info_.width) + "x" + std::to_string(info_.height));
   std::string seeds = "# seeds: ticks " + std::to_string(run.tickBase());
-  for (int i = 0; i < 4; ++i) {
-    seeds += ", " + std::string(kServiceNames[i]) + " " +
-             std::to_string(ads::SimulatedNetwork::Get().settings(kServices[i]).seed);
+  for (ads::Service service : kServices) {
+    seeds += ", " + std::string(ads::ServiceName(service)) + " " +
+             std::to_string(ads::SimulatedNetwork::Get().settings(service).seed);
   }
   writer_.Line(seeds);
   writer_.Line(std::string("# replay: trelvane --headless --script FILE") +
@@ -104,7 +103,14 @@ void Recorder::StartingState(engine::Engine& run) {
   writer_.Line(std::string("network ") + (networkUp_ ? "on" : "off"));
   writer_.Line("web hold");
   writer_.Line("seed ticks " + std::to_string(run.tickBase()));
-  for (const char* service : kServiceNames) writer_.Line(std::string("ads fill ") + service + " pending");
+  // The simulated ad services run inside the game on the frames' time and their
+  // own seeded draws: set as they were, they end every load as they did.
+  for (ads::Service service : kServices) {
+    const ads::ServiceSettings& s = ads::SimulatedNetwork::Get().settings(service);
+    writer_.Line("ads service " + std::string(ads::ServiceName(service)) + " " +
+                 std::string(ads::FillModeName(s.fill)) + " " + ScriptWriter::FormatDt(s.latency) +
+                 " " + ScriptWriter::FormatDt(s.fillRate) + " " + std::to_string(s.seed));
+  }
   writer_.Line(std::string("ads panels ") + (ads::SimulatedNetwork::Get().panels() ? "on" : "off"));
   if (info_.width != 1280 || info_.height != 720) {
     writer_.Line("screen " + std::to_string(info_.width) + " " + std::to_string(info_.height));
@@ -138,7 +144,7 @@ std::string Recorder::WrapperOf(const ads::AdUnit& ad) const {
       false);
   if (!found.empty()) return found;
   // A Vistra placement belongs to the service; its wrapper is the one of its id.
-  if (const game::ServerDataManager* ids = game::ServerDataManager::Instance.get()) {
+  if (const game::ServerDataManager* ids = game::ServerDataManager::Instance.value().get()) {
     if (ad.unit() == ids->VistraIntID) return game::VistraIntAds::kTypeName;
     if (ad.unit() == ids->VistraVideoID) return game::VistraVideoAds::kTypeName;
   }
@@ -147,12 +153,9 @@ std::string Recorder::WrapperOf(const ads::AdUnit& ad) const {
 
 void Recorder::AdSettled(const ads::AdUnit& ad, bool filled) {
   const std::string wrapper = WrapperOf(ad);
-  if (wrapper.empty()) {
-    Note("# an advert of " + ad.unit() + " ended " + (filled ? "ready" : "failed") +
-         ", held by no wrapper");
-    return;
-  }
-  Note("ads ready " + wrapper + (filled ? " yes" : " no"));
+  // For the reader: the replay's own simulated services end the same load in the same frame.
+  Note("# frame " + std::to_string(frames_ + 1) + ": an advert of " +
+       (wrapper.empty() ? ad.unit() : wrapper) + (filled ? " is ready" : " failed to load"));
 }
 
 void Recorder::DeviceEvent(const SDL_Event& event) {

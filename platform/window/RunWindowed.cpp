@@ -17,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 // A frame longer than this (a stall, a debugger) counts as this long, so the
 // game never jumps far ahead.
 constexpr double kLongestFrame = 0.25;
+// ... and never less than a tenth of a millisecond, the shortest frame a
+// script may step, so that a recording of the run replays.
+constexpr double kShortestFrame = 1e-4;
 
 // Frame times in whole microseconds: a recording writes them exactly in a few
 // digits, and runs of equal frames fold.
@@ -66,7 +69,8 @@ int RunWindowed(const WindowOptions& options,
         deadline = std::max(deadline + period, Clock::now());
       }
       const Clock::time_point now = Clock::now();
-      dt = Quantized(std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame));
+      dt = Quantized(std::clamp(std::chrono::duration<double>(now - last).count(), kShortestFrame,
+                                kLongestFrame));
       last = now;
     }
     if (hooks.ending) hooks.ending(*run);

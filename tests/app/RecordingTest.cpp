@@ -45,7 +45,7 @@ TEST(ScriptWriter, FoldsEqualFramesAndWritesOnlyWholeFlushes) {
   EXPECT_EQ(Slurp(f.path),
             "start\nframes 3 0.016\nframes 1 0.017\nframes 1 0.016\nkey Up down\nframes 1 0.016\n");
   w.Close();
-  EXPECT_EQ(Slurp(f.path).substr(Slurp(f.path).size() - 25), "key Up up\nframes 1 0.02\n");
+  EXPECT_TRUE(Slurp(f.path).ends_with("\nkey Up up\nframes 1 0.02\n")) << Slurp(f.path);
 }
 
 TEST(ScriptWriter, FrameTimesReadBackExactly) {
@@ -197,7 +197,7 @@ TEST(Recording, ARecordedRunReplaysToTheSameEndAndChecksItself) {
   const std::string file = Slurp(f.path);
   for (const char* line :
        {"prefs set Score 20\n", "prefs set-string Name \"a b\"\n", "start\n",
-        "frames 7 0.013\n", "expect scene = Done\n", "expect prefs get Score = 500\n",
+        "frames 6 0.013\n", "expect scene = Done\n", "expect prefs get Score = 500\n",
         "expect prefs get Level3 = 1\n", "expect-near 0.1 get #Player position = 12.3 0.5 -7.1\n",
         "expect clock = "})
     EXPECT_NE(file.find(line), std::string::npos) << line << " is not in\n" << file;
@@ -207,7 +207,7 @@ TEST(Recording, ARecordedRunReplaysToTheSameEndAndChecksItself) {
 
   // A different dt is caught by the clock.
   std::string changed = file;
-  changed.replace(changed.find("frames 7 0.013"), 14, "frames 7 0.014");
+  changed.replace(changed.find("frames 6 0.013"), 14, "frames 6 0.014");
   EXPECT_EQ(Play(changed).status, 1);
 }
 

@@ -10,7 +10,8 @@ namespace content::level::hud {
 namespace {
 
 constexpr Vec2 kSmallCard{680, 430};
-constexpr Vec2 kBigCard{740, 480};
+// The pause card: its buttons, the steering modes, and REPORT A PROBLEM at its foot.
+constexpr Vec2 kBigCard{740, 560};
 constexpr float kInset = 36;  // of a card's bottom buttons from its sides and bottom
 constexpr Vec2 kCardButton{196, 92};
 constexpr int kCardFont = 28;

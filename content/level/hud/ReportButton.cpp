@@ -12,8 +12,8 @@ void MakeReportButton(engine::Engine& e, engine::GameObject* panel, engine::Game
                            palette::kText, false);
   message->gameObject().SetActive(false);
   reporter->message = engine::Ref<ui::Text>(message);
-  Face(e, "ReportProblemButton", card, kTile, "REPORT A PROBLEM", 20, "", kit::kBottom, {0, 14},
-       {300, 52})
+  Face(e, "ReportProblemButton", card, kTile, "REPORT A PROBLEM", 20, "", kit::kBottom, {0, 22},
+       {320, 60})
       ->AddListener(*reporter, "ReportProblem");
 }
 
