@@ -189,7 +189,7 @@ std::optional<Query> Contact(Context& c, const Args& a) {
 
 RawDevices::Press PressOf(const Args& a, std::size_t i) {
   static constexpr RawDevices::Press kPresses[] = {RawDevices::Press::Down, RawDevices::Press::Up,
-                                                   RawDevices::Press::Tap};
+                                                   RawDevices::Press::Tap, RawDevices::Press::Move};
   return kPresses[a.Choice(i)];
 }
 
@@ -232,7 +232,7 @@ void AddPlayerCommands(CommandTable& t) {
   t.Add("contact TARGET OTHER", false, Contact);
   t.Add("teleport TARGET X Y Z [YAW]", false, Teleport);
   t.Add("key NAME down|up|tap", false, Key);
-  t.Add("mouse X Y down|up|click", false, Mouse);
+  t.Add("mouse X Y down|up|click|move", false, Mouse);
   t.Add("pad BUTTON down|up|tap", false, Pad);
   t.Add("pad plug", false, [](Context& c, const Args&) -> std::optional<Query> {
     c.session.devices().Plug(c.session.run(), c.session.Screen());

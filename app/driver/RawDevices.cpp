@@ -91,6 +91,7 @@ void RawDevices::Mouse(engine::Engine& run, const ScreenSize& screen, float x, f
   move.motion.x = static_cast<Sint32>(x);
   move.motion.y = static_cast<Sint32>(y);
   Feed(run, move);
+  if (press == Press::Move) return;
   SDL_Event e{};
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = static_cast<Sint32>(x);

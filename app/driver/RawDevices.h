@@ -24,7 +24,8 @@ struct ScreenSize {
 
 class RawDevices {
  public:
-  enum class Press { Down, Up, Tap };
+  // Move: the mouse moves there, its button as it is (a drag while it is down).
+  enum class Press { Down, Up, Tap, Move };
 
   // A new run: its input starts from nothing (a plugged pad is seen again).
   void RunStarting(engine::Engine& run);

@@ -85,6 +85,14 @@ void AddReplayCommands(CommandTable& t) {
     c.session.SetTickBase(static_cast<std::uint32_t>(n));
     return std::nullopt;
   });
+  t.Add("screen WIDTH HEIGHT", false, [](Context& c, const Args& a) -> std::optional<Query> {
+    const int width = a.Whole(0), height = a.Whole(1);
+    if (width < 160 || height < 120 || width > 16384 || height > 16384)
+      throw CommandError("the screen must be from 160x120 to 16384x16384 pixels, not " +
+                         a.At(0).raw + "x" + a.At(1).raw);
+    c.session.SetHeadlessScreen(ScreenSize{width, height, 1.0f});
+    return std::nullopt;
+  });
   t.Add("web hold", false, [](Context&, const Args&) -> std::optional<Query> {
     net::Answers::SetHeld(true);
     return std::nullopt;

@@ -70,7 +70,12 @@ class Session {
   Contacts& contacts() { return contacts_; }
   // The script's keyboard, mouse and pad, and the screen they are read against.
   RawDevices& devices() { return devices_; }
-  ScreenSize Screen() { return options_.frontend ? options_.frontend->Screen() : ScreenSize{}; }
+  ScreenSize Screen() {
+    return options_.frontend ? options_.frontend->Screen() : headlessScreen_;
+  }
+  // The screen a headless script's devices are read against (a recording of a
+  // window of another size); a window's own size holds over it.
+  void SetHeadlessScreen(ScreenSize screen) { headlessScreen_ = screen; }
   Frontend* frontend() { return options_.frontend; }
   // The route of a level, when the route data has one.
   std::optional<Route> RouteOf(int level) const {
@@ -95,6 +100,7 @@ class Session {
   bool waitForRequests_ = true;
   long frames_ = 0;  // frames the script has run, across its runs
   std::uint32_t tickBase_ = 0;
+  ScreenSize headlessScreen_;
   std::unique_ptr<engine::Engine> run_;
 };
 

@@ -8,7 +8,8 @@ void ProblemReporter::ReportProblem() {
   const std::string where = engine::ProblemReport::Save();
   if (message) {
     message->text = where.empty()
-                        ? "Recording is switched off in the settings: there is nothing to send."
+                        ? "This session is not recorded (Settings.Recording is off), so there "
+                          "is nothing to save."
                         : "Saved with a screenshot as " + where;
     message->gameObject().SetActive(true);
   }
