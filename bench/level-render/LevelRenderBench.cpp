@@ -5,7 +5,9 @@
 // measured (default 15), --size WxH, --screenshot FILE (a PNG of the last frame), --no-hud (the
 // canvases hidden, to look at the map alone), --view X,Y,Z,YAW,PITCH (the camera held there
 // instead of following the truck, to look at a place of the map), --hide NAME,NAME (objects of
-// those names switched off once the level has started, to see what each costs).
+// those names switched off once the level has started, to see what each costs), --quality
+// low|medium|high|both (the graphics preset of the settings screen; default both, low then high,
+// each in a run of its own, with the ratio of their frame rates).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -22,9 +24,11 @@
 #include "content/RouteCatalog.h"
 #include "content/SceneRegistry.h"
 #include "game/level/gamemanag.h"
+#include "game/settings/Settings.h"
 #include "game/state/Keys.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -102,6 +106,8 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::optional<std::array<float, 5>> view;
   std::vector<std::string> hidden;
+  std::vector<int> qualities = {game::settings::Low, game::settings::High};
+  constexpr const char* kQualityNames[] = {"low", "medium", "high"};
   window::WindowOptions options;
   options.title = "Trelvane level benchmark";
   options.fps = 0;
@@ -119,6 +125,17 @@ int main(int argc, char** argv) {
                std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
     } else if (a == "--screenshot" && more) {
       screenshot = argv[++i];
+    } else if (a == "--quality" && more) {
+      const std::string q = argv[++i];
+      qualities.clear();
+      for (int n = 0; n < 3; ++n)
+        if (q == kQualityNames[n]) qualities.push_back(n);
+      if (q == "both") qualities = {game::settings::Low, game::settings::High};
+      if (qualities.empty()) {
+        std::cerr << "bench_level_render: --quality wants low, medium, high or both, not " << q
+                  << "\n";
+        return 2;
+      }
     } else if (a == "--no-hud") {
       hud = false;
     } else if (a == "--hide" && more) {
@@ -138,7 +155,7 @@ int main(int argc, char** argv) {
     } else {
       std::cerr << "usage: bench_level_render [--level N] [--car N] [--seconds S] [--size WxH] "
                    "[--screenshot FILE] [--no-hud] [--view X,Y,Z,YAW,PITCH] "
-                   "[--hide NAME,NAME]\n";
+                   "[--hide NAME,NAME] [--quality low|medium|high|both]\n";
       return 2;
     }
   }
@@ -150,97 +167,115 @@ int main(int argc, char** argv) {
   try {
     window::GameWindow w(options);
     const double windowMb = ResidentMb(false);
-    engine::Engine run;
-    // Offline and not a first run: the start-up scene's adverts and upload stay quiet.
-    static_cast<engine::TestApp&>(run.app()).networkUp = false;
-    run.prefs().SetInt(game::keys::FirstTime, 1);
-    run.prefs().SetInt(game::keys::Level, level);
-    run.prefs().SetInt(game::keys::Car, car);
-    content::RegisterScenes(run);
-    run.Begin();
-    w.Attach(run);
-    auto frame = [&] {
-      w.PollEvents();
-      run.Step(kDt);
-      w.Present();
-    };
-    // The start-up scene first, as a player comes to a level from the menus: the build timed
-    // below is the level's own, not the menus' backdrop.
-    frame();
-    const Clock::time_point load = Clock::now();
-    run.LoadScene("Testing");
-    frame();
-    frame();
-    const double built = Since(load), builtMb = ResidentMb(false);
-    auto* manager = run.FindObjectOfType<game::gamemanag>();
-    if (!manager || !manager->Car) throw std::runtime_error("the level scene has no active truck");
-    // Past the cargo screen, as a player would: the first item, then next.
-    Call(*manager, kFirstItem[car - 1]);
-    Call(*manager, "ClickNext");
-    if (!hud)
-      for (ui::Canvas* c : run.FindObjectsOfType<ui::Canvas>()) c->SetEnabled(false);
-    run.ForEachObject([&](engine::GameObject& g) {
-      if (std::find(hidden.begin(), hidden.end(), g.name) != hidden.end()) g.SetActive(false);
-    });
-    Driver driver(*line);
-    auto hold = [&] {
-      if (!view) return;
-      for (auto* f : run.FindObjectsOfType<vehicle::FollowCamera>()) f->SetEnabled(false);
-      if (render::Camera* cam = render::Camera::Active(run))
-        cam->transform().SetPositionAndRotation({(*view)[0], (*view)[1], (*view)[2]},
-                                                engine::QuatFromEuler({(*view)[4], (*view)[3], 0}));
-    };
-    auto drive = [&] {
-      hold();
-      if (auto* truck = manager->Car->GetComponent<vehicle::VehicleController>())
-        driver.Drive(*truck);
+    std::vector<double> fps;
+    for (int quality : qualities) {
+      engine::Engine run;
+      // The preset as the settings screen sets it, saved before the run starts.
+      game::settings::ApplyPreset(quality);
+      // Offline and not a first run: the start-up scene's adverts and upload stay quiet.
+      static_cast<engine::TestApp&>(run.app()).networkUp = false;
+      run.prefs().SetInt(game::keys::FirstTime, 1);
+      run.prefs().SetInt(game::keys::Level, level);
+      run.prefs().SetInt(game::keys::Car, car);
+      content::RegisterScenes(run);
+      run.Begin();
+      w.Attach(run);
+      auto frame = [&] {
+        w.PollEvents();
+        run.Step(kDt);
+        w.Present();
+      };
+      // The start-up scene first, as a player comes to a level from the menus: the build timed
+      // below is the level's own, not the menus' backdrop.
       frame();
-    };
-    for (int n = 0; n < kWarmUpFrames; ++n) drive();
+      const Clock::time_point load = Clock::now();
+      run.LoadScene("Testing");
+      frame();
+      frame();
+      const double built = Since(load), builtMb = ResidentMb(false);
+      auto* manager = run.FindObjectOfType<game::gamemanag>();
+      if (!manager || !manager->Car)
+        throw std::runtime_error("the level scene has no active truck");
+      // Past the cargo screen, as a player would: the first item, then next.
+      Call(*manager, kFirstItem[car - 1]);
+      Call(*manager, "ClickNext");
+      if (!hud)
+        for (ui::Canvas* c : run.FindObjectsOfType<ui::Canvas>()) c->SetEnabled(false);
+      run.ForEachObject([&](engine::GameObject& g) {
+        if (std::find(hidden.begin(), hidden.end(), g.name) != hidden.end()) g.SetActive(false);
+      });
+      Driver driver(*line);
+      auto hold = [&] {
+        if (!view) return;
+        for (auto* f : run.FindObjectsOfType<vehicle::FollowCamera>()) f->SetEnabled(false);
+        if (render::Camera* cam = render::Camera::Active(run))
+          cam->transform().SetPositionAndRotation(
+              {(*view)[0], (*view)[1], (*view)[2]},
+              engine::QuatFromEuler({(*view)[4], (*view)[3], 0}));
+      };
+      auto drive = [&] {
+        hold();
+        if (auto* truck = manager->Car->GetComponent<vehicle::VehicleController>())
+          driver.Drive(*truck);
+        frame();
+      };
+      for (int n = 0; n < kWarmUpFrames; ++n) drive();
 
-    const int frames = static_cast<int>(seconds / kDt);
-    std::vector<double> times;
-    rusage before{}, mainBefore{};
-    getrusage(RUSAGE_SELF, &before);
-    getrusage(RUSAGE_THREAD, &mainBefore);
-    const Clock::time_point start = Clock::now();
-    for (int n = 0; n < frames; ++n) {
-      const Clock::time_point t = Clock::now();
-      drive();
-      times.push_back(Since(t) * 1000.0);
+      const int frames = static_cast<int>(seconds / kDt);
+      std::vector<double> times;
+      rusage before{}, mainBefore{};
+      getrusage(RUSAGE_SELF, &before);
+      getrusage(RUSAGE_THREAD, &mainBefore);
+      const Clock::time_point start = Clock::now();
+      for (int n = 0; n < frames; ++n) {
+        const Clock::time_point t = Clock::now();
+        drive();
+        times.push_back(Since(t) * 1000.0);
+      }
+      const double total = Since(start);
+      hold();
+      if (!screenshot.empty()) w.Screenshot(screenshot);
+      rusage usage{}, mainUsage{};
+      getrusage(RUSAGE_SELF, &usage);
+      getrusage(RUSAGE_THREAD, &mainUsage);
+      int width = 0, height = 0;
+      w.DrawableSize(width, height);
+      const double median = Percentile(times, 0.5), p95 = Percentile(times, 0.95);
+      const engine::Vec3 at = manager->Car->transform().position();
+      std::printf(
+          "level render benchmark: level %d, truck %d, %dx%d on the %s video driver, %s quality\n",
+          level, car, width, height, w.gl().driver(), kQualityNames[quality]);
+      std::printf(
+          "  driven              %8.1f s of game time, %d frames uncapped, to (%.0f, %.0f)\n",
+          frames * kDt, frames, at.x, at.z);
+      const render::RenderQuality& q = render::RenderQuality::Current();
+      std::printf(
+          "  render scale %.0f %%, shadows %s, fog %s, draw distance %.0f m, weather %.0f %%\n",
+          q.renderScale * 100, q.shadows ? "on" : "off", q.fog ? "on" : "off", q.drawDistance,
+          q.weatherDensity * 100);
+      std::printf("  frames per second   %8.1f\n", frames / total);
+      fps.push_back(frames / total);
+      std::printf("  median frame        %8.3f ms\n", median);
+      std::printf("  95th percentile     %8.3f ms\n", p95);
+      auto cpu = [](const rusage& r) {
+        return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec +
+               r.ru_stime.tv_usec / 1e6;
+      };
+      std::printf("  processor time      %8.3f ms a frame, all threads (%.3f ms on the main one)\n",
+                  (cpu(usage) - cpu(before)) * 1000.0 / frames,
+                  (cpu(mainUsage) - cpu(mainBefore)) * 1000.0 / frames);
+      std::printf(
+          "  peak memory         %8.1f MB resident (%.1f with the window open, %.1f with the "
+          "scene built, %.1f at the end)\n",
+          usage.ru_maxrss / 1024.0, windowMb, builtMb, ResidentMb(false));
+      std::printf("  scene built in      %8.3f s\n", built);
+      std::printf("  draw calls %d, triangles %ld\n", w.drawer().scene().stats().drawCalls,
+                  w.drawer().scene().stats().triangles);
+      w.Detach();
     }
-    const double total = Since(start);
-    hold();
-    if (!screenshot.empty()) w.Screenshot(screenshot);
-    rusage usage{}, mainUsage{};
-    getrusage(RUSAGE_SELF, &usage);
-    getrusage(RUSAGE_THREAD, &mainUsage);
-    int width = 0, height = 0;
-    w.DrawableSize(width, height);
-    const double median = Percentile(times, 0.5), p95 = Percentile(times, 0.95);
-    const engine::Vec3 at = manager->Car->transform().position();
-    std::printf("level render benchmark: level %d, truck %d, %dx%d on the %s video driver\n", level,
-                car, width, height, w.gl().driver());
-    std::printf("  driven              %8.1f s of game time, %d frames uncapped, to (%.0f, %.0f)\n",
-                frames * kDt, frames, at.x, at.z);
-    std::printf("  frames per second   %8.1f\n", frames / total);
-    std::printf("  median frame        %8.3f ms\n", median);
-    std::printf("  95th percentile     %8.3f ms\n", p95);
-    auto cpu = [](const rusage& r) {
-      return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec +
-             r.ru_stime.tv_usec / 1e6;
-    };
-    std::printf("  processor time      %8.3f ms a frame, all threads (%.3f ms on the main one)\n",
-                (cpu(usage) - cpu(before)) * 1000.0 / frames,
-                (cpu(mainUsage) - cpu(mainBefore)) * 1000.0 / frames);
-    std::printf(
-        "  peak memory         %8.1f MB resident (%.1f with the window open, %.1f with the "
-        "scene built, %.1f at the end)\n",
-        usage.ru_maxrss / 1024.0, windowMb, builtMb, ResidentMb(false));
-    std::printf("  scene built in      %8.3f s\n", built);
-    std::printf("  draw calls %d, triangles %ld\n", w.drawer().scene().stats().drawCalls,
-                w.drawer().scene().stats().triangles);
-    w.Detach();
+    if (fps.size() == 2 && fps[1] > 0)
+      std::printf("%s quality holds %.2fx the frames per second of %s\n",
+                  kQualityNames[qualities[0]], fps[0] / fps[1], kQualityNames[qualities[1]]);
     return 0;
   } catch (const std::exception& ex) {
     std::cerr << "bench_level_render: " << ex.what() << "\n";

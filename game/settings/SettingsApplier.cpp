@@ -76,8 +76,16 @@ void SettingsApplier::ApplyCameras() {
   engine::Engine& e = gameObject().engine();
   // The level's cameras take the player's field of view; the menus keep their framing.
   if (e.activeSceneName() != scenes::Testing) return;
+  // Once for each level built and each change: the level makes all its cameras as it is built,
+  // and looking them all up every frame costs the frame time a weak device has least of.
+  if (camerasApplied_ && camerasRevision_ == revision_) return;
+  camerasRevision_ = revision_;
   const auto fov = static_cast<float>(Get(Id::FieldOfView));
-  for (render::Camera* c : e.FindObjectsOfType<render::Camera>(true)) c->fieldOfView = fov;
+  const std::vector<render::Camera*> cameras = e.FindObjectsOfType<render::Camera>(true);
+  for (render::Camera* c : cameras) c->fieldOfView = fov;
+  camerasApplied_ = cameras.empty()
+                        ? engine::Ref<engine::GameObject>()
+                        : engine::Ref<engine::GameObject>(&cameras.front()->gameObject());
 }
 
 void SettingsApplier::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ class SettingsApplier : public engine::Component {
 
   int revision_ = -1;
   int musicShown_ = -1;  // the music volume last put in BgMusicVal, in per cent
+  // A camera of the level the field of view was last given to (gone with that level), and the
+  // settings' revision then.
+  engine::Ref<engine::GameObject> camerasApplied_;
+  int camerasRevision_ = -1;
 };
 
 }  // namespace game

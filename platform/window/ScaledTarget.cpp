@@ -61,8 +61,11 @@ void ScaledTarget::End() {
   if (!active_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // At half size or less each pixel is simply doubled: a filtered blit of the whole window costs
+  // a software renderer a good share of the frame that the smaller scene saved.
+  const bool doubled = width_ * 2 <= windowWidth_ + 1 && height_ * 2 <= windowHeight_ + 1;
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
+                    doubled ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   active_ = false;
 }
