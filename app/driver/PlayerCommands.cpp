@@ -88,6 +88,16 @@ std::optional<Query> Touch(Context& c, const Args& a) {
       engine::TouchPhase::Ended};
   if (a.Has(4) != a.Has(5)) throw CommandError("usage: touch ID PHASE X Y [DX DY]");
   const int id = a.Whole(0);
+  if (a.Choice(1) >= 4) {
+    // A finger on the screen, read by the device translator as the window reads one.
+    static constexpr RawDevices::Press kPresses[] = {RawDevices::Press::Down,
+                                                     RawDevices::Press::Move, RawDevices::Press::Up};
+    if (a.Has(4)) throw CommandError("touch ID down|move|up X Y takes no DX DY");
+    if (id < 1) throw CommandError("the finger ID must be 1 or more, not " + a.At(0).raw);
+    c.session.devices().Finger(c.session.run(), c.session.Screen(), id, kPresses[a.Choice(1) - 4],
+                               a.Number(2), a.Number(3));
+    return std::nullopt;
+  }
   const engine::TouchPhase phase = kPhases[a.Choice(1)];
   const auto pair = [&](std::size_t i) {
     return engine::Vec2(static_cast<float>(a.Number(i)), static_cast<float>(a.Number(i + 1)));
@@ -224,7 +234,7 @@ void AddPlayerCommands(CommandTable& t) {
   t.Add("call CLASS.HANDLER [INT]", false, Call);
   t.Add("drive THROTTLE STEER BRAKE SECONDS", false, Drive);
   t.Add("autopilot [MAX]", false, RunAutopilot);
-  t.Add("touch ID began|moved|stationary|ended X Y [DX] [DY]", false, Touch);
+  t.Add("touch ID began|moved|stationary|ended|down|move|up X Y [DX] [DY]", false, Touch);
   t.Add("enter TARGET ZONE", false,
         [](Context& c, const Args& a) { return Trigger(c, a, Contacts::Trigger::Enter); });
   t.Add("exit TARGET ZONE", false,

@@ -39,6 +39,7 @@ void RawDevices::Feed(engine::Engine& run, const SDL_Event& event) {
     translator_->BeginEvents(run.input());
     begun_ = true;
   }
+  if (listener_) listener_(event);
   translator_->Handle(event, run.input());
 }
 
@@ -107,6 +108,19 @@ void RawDevices::Mouse(engine::Engine& run, const ScreenSize& screen, float x, f
     e.button.state = SDL_RELEASED;
     Feed(run, e);
   }
+}
+
+void RawDevices::Finger(engine::Engine& run, const ScreenSize& screen, int finger, Press press,
+                        double x, double y) {
+  Activate(run, screen);
+  SDL_Event e{};
+  e.type = press == Press::Down ? SDL_FINGERDOWN : press == Press::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = static_cast<float>(x / screen.width);
+  e.tfinger.y = static_cast<float>(y / screen.height);
+  e.tfinger.pressure = press == Press::Up ? 0.0f : 1.0f;
+  Feed(run, e);
 }
 
 void RawDevices::PlugQuietly(engine::Engine& run, const ScreenSize& screen) {

@@ -5,6 +5,7 @@
 // tested the way it plays. The pad is SDL's virtual controller.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ class RawDevices {
   void Key(engine::Engine& run, const ScreenSize& screen, const std::string& name, Press press);
   // The left button at window pixels from the top left.
   void Mouse(engine::Engine& run, const ScreenSize& screen, float x, float y, Press press);
+  // A finger on the screen at pixels from the top left (Down, Move or Up), read
+  // as the window reads a touch screen's: the finger numbers are the device's.
+  void Finger(engine::Engine& run, const ScreenSize& screen, int finger, Press press, double x,
+              double y);
   // The pad: plugged in by the first button or axis when it is not.
   void PadButton(engine::Engine& run, const ScreenSize& screen, const std::string& name,
                  Press press);
@@ -45,6 +50,10 @@ class RawDevices {
   void Plug(engine::Engine& run, const ScreenSize& screen);
   void Unplug(engine::Engine& run, const ScreenSize& screen);
   const window::VirtualPad& pad() const { return pad_; }
+  // Told of every event the devices send, as the window tells its recording.
+  void SetListener(std::function<void(const SDL_Event&)> listener) {
+    listener_ = std::move(listener);
+  }
 
  private:
   void Activate(engine::Engine& run, const ScreenSize& screen);
@@ -57,6 +66,7 @@ class RawDevices {
   window::VirtualPad pad_;
   bool active_ = false;
   bool begun_ = false;  // the frame's events have begun
+  std::function<void(const SDL_Event&)> listener_;
 };
 
 }  // namespace driver

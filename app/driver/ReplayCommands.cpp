@@ -59,10 +59,12 @@ std::optional<Query> ExpectNear(Context& c, const Args& a) {
   return std::nullopt;
 }
 
-void Answer(const Args& a, net::Result result, int status, std::string error, std::string text) {
+void Answer(const Args& a, net::Result result, int status, std::string error, std::string text,
+            std::string etag = {}) {
   const int number = a.Whole(0);
   try {
-    net::Answers::Answer(number, result, status, std::move(error), std::move(text));
+    net::Answers::Answer(number, result, status, std::move(error), std::move(text),
+                         std::move(etag));
   } catch (const std::invalid_argument& e) {
     throw CommandError(e.what());
   }
@@ -97,13 +99,14 @@ void AddReplayCommands(CommandTable& t) {
     net::Answers::SetHeld(true);
     return std::nullopt;
   });
-  t.Add("web answer N STATUS TEXT", false, [](Context&, const Args& a) -> std::optional<Query> {
+  t.Add("web answer N STATUS TEXT [ETAG]", false, [](Context&, const Args& a) -> std::optional<Query> {
     const int status = a.Whole(1);
     if (status < 200 || status > 599)
       throw CommandError("STATUS must be an HTTP status, 200 to 599, not " + a.At(1).raw);
     const bool error = status >= 400;
     Answer(a, error ? net::Result::ProtocolError : net::Result::Success, status,
-           error ? net::HttpTexts::StatusLine(status) : std::string(), a.Text(2));
+           error ? net::HttpTexts::StatusLine(status) : std::string(), a.Text(2),
+           a.Has(3) ? a.Text(3) : std::string());
     return std::nullopt;
   });
   t.Add("web fail N ERROR", false, [](Context&, const Args& a) -> std::optional<Query> {

@@ -11,6 +11,8 @@
 namespace driver {
 
 Session::Session(Options options) : options_(std::move(options)), world_(options_.network) {
+  if (SessionObserver* observer = options_.observer)
+    devices_.SetListener([observer](const SDL_Event& e) { observer->DeviceEvent(e); });
   if (options_.dataDir.empty()) {
     prefs_ = engine::MemoryPrefs();
   } else {

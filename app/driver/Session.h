@@ -29,6 +29,8 @@ class SessionObserver {
   virtual void FrameDone(engine::Engine& run, double dt) = 0;
   // The run is about to end.
   virtual void RunEnding(engine::Engine& run) = 0;
+  // An event the script's devices sent, before the frame it belongs to.
+  virtual void DeviceEvent(const SDL_Event&) {}
 };
 
 class Session {

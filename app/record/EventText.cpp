@@ -12,6 +12,14 @@ std::string Mouse(int x, int y, const char* what) {
   return "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + what;
 }
 
+// Digits enough to read back as the same double: a finger's share of the
+// screen times its pixels is exact in a double, and so is the share read back.
+std::string Exact(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
 }  // namespace
 
 std::string ScriptWord(const std::string& text) {
@@ -53,6 +61,10 @@ std::optional<std::string> EventText::Of(const SDL_Event& e) {
       std::snprintf(value, sizeof value, "%.6f", std::max(e.caxis.value / 32767.0, -1.0));
       return std::string("pad-axis ") + name + " " + value;
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return Finger(e.tfinger, e.type);
     case SDL_CONTROLLERDEVICEADDED:
       return std::string("pad plug");
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -60,6 +72,22 @@ std::optional<std::string> EventText::Of(const SDL_Event& e) {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<std::string> EventText::Finger(const SDL_TouchFingerEvent& e, Uint32 type) {
+  auto it = fingers_.find(e.fingerId);
+  if (it == fingers_.end()) {
+    if (type != SDL_FINGERDOWN) return std::nullopt;  // a finger the game never saw go down
+    int id = 1;  // the smallest free number, as the translator numbers its fingers
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; }))
+      ++id;
+    it = fingers_.emplace(e.fingerId, id).first;
+  }
+  const int id = it->second;
+  const char* what = type == SDL_FINGERDOWN ? "down" : type == SDL_FINGERUP ? "up" : "move";
+  if (type == SDL_FINGERUP) fingers_.erase(it);
+  return "touch " + std::to_string(id) + " " + what + " " +
+         Exact(static_cast<double>(e.x) * width_) + " " + Exact(static_cast<double>(e.y) * height_);
 }
 
 }  // namespace record

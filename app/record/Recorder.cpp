@@ -43,6 +43,7 @@ Recorder* Recorder::Current() {
 
 Recorder::Recorder(std::filesystem::path file, SessionInfo info)
     : writer_(std::move(file)), info_(std::move(info)) {
+  events_.SetScreen(info_.width, info_.height);
   current = this;
 }
 
@@ -89,7 +90,7 @@ void Recorder::RunStarting(engine::Engine& run) {
       Note("web fail " + std::to_string(seen.number) + " " + driver::Quote(seen.error));
     } else {
       Note("web answer " + std::to_string(seen.number) + " " + std::to_string(seen.status) + " " +
-           driver::Quote(seen.text));
+           driver::Quote(seen.text) + (seen.etag.empty() ? "" : " " + driver::Quote(seen.etag)));
     }
   });
   ads::SimulatedNetwork::Get().SetSettleObserver(

@@ -1,5 +1,7 @@
 #include "platform/net/Answers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -57,12 +59,14 @@ bool Answers::Register(const std::shared_ptr<Exchange>& exchange) {
   return !s.held;
 }
 
-void Answers::Answer(int number, Result result, int status, std::string error, std::string text) {
+void Answers::Answer(int number, Result result, int status, std::string error, std::string text,
+                     std::string etag) {
   SyncRun();
   for (auto& [n, weak] : Get().waiting) {
     if (n != number) continue;
     const std::shared_ptr<Exchange> exchange = weak.lock();
     if (!exchange || exchange->done()) break;
+    if (!etag.empty()) exchange->answerHeaders.emplace_back("ETag", std::move(etag));
     exchange->Settle(result, std::move(error), status, std::move(text));
     return;
   }
@@ -85,8 +89,15 @@ void Answers::Publish() {
     }
     exchange->Show();
     if (s.observer) {
+      std::string etag;
+      for (const auto& [name, value] : exchange->answerHeaders) {
+        if (name.size() == 4 && std::equal(name.begin(), name.end(), "etag", [](char a, char b) {
+              return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+          etag = value;
+      }
       s.observer(Seen{it->first, exchange->post(), exchange->url(), exchange->result,
-                      exchange->status, exchange->error, exchange->text});
+                      exchange->status, exchange->error, exchange->text, std::move(etag)});
     }
     it = s.waiting.erase(it);
   }

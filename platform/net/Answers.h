@@ -27,6 +27,7 @@ class Answers {
     int status = 0;
     std::string error;
     std::string text;
+    std::string etag;  // the answer's ETag header, the one header the game keeps
   };
 
   // Called for each request as it shows, at the start of a frame, on the main
@@ -38,7 +39,8 @@ class Answers {
   static bool held();
   // The outcome of the run's request of that number, shown from the next frame
   // on. Throws std::invalid_argument when no such request waits for one.
-  static void Answer(int number, Result result, int status, std::string error, std::string text);
+  static void Answer(int number, Result result, int status, std::string error, std::string text,
+                     std::string etag = {});
 
   // --- for Request ---
   // A new request of the current run; false when it must not be sent (held).

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/driver/ScriptRunner.h"
@@ -87,6 +88,15 @@ SDL_Event Motion(int x, int y) {
   return e;
 }
 
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
 SDL_Event Pad(Uint32 type, int which) {
   SDL_Event e{};
   e.type = type;
@@ -120,6 +130,14 @@ TEST(EventText, DeviceEventsBecomeTheRawDeviceCommands) {
       {Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX), "pad-axis leftx -0.500015"},
       {Pad(SDL_CONTROLLERDEVICEADDED, 0), "pad plug"},
       {Pad(SDL_CONTROLLERDEVICEREMOVED, 0), "pad unplug"},
+      // Fingers by the small numbers the translator gives them; places in the screen's pixels.
+      {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), nullptr},  // never seen to go down
+      {Finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f), "touch 1 down 640 180"},
+      {Finger(SDL_FINGERDOWN, 42, 0.25f, 0.5f), "touch 2 down 320 360"},
+      {Finger(SDL_FINGERMOTION, 9001, 0.75f, 0.25f), "touch 1 move 960 180"},
+      {Finger(SDL_FINGERUP, 9001, 0.75f, 0.25f), "touch 1 up 960 180"},
+      {Finger(SDL_FINGERDOWN, 5, 0.1f, 0.5f), "touch 1 down 128.00000190734863 360"},
+      {Finger(SDL_FINGERUP, 42, 0.25f, 0.5f), "touch 2 up 320 360"},
   };
   for (const auto& c : cases) {
     const std::optional<std::string> got = text.Of(c.event);
@@ -216,6 +234,45 @@ TEST(Recording, UntilFrameStopsTheFramesAndLeavesTheQueries) {
       Play("start\nframes 10 0.125\nframes 10 0.125\nframe\nclock\nexpect frame = 99\n", 12);
   EXPECT_EQ(p.status, 0) << p.out;
   EXPECT_EQ(p.out, "frame = 12\nclock = 1.5\n");
+}
+
+TEST(Recording, AFingerOnTheScreenIsReadAsTheWindowReadsOneAndReplays) {
+  // Read by the same translator: the game's touch takes the translator's finger number and the
+  // screen's bottom-left origin.
+  {
+    driver::Session::Options options;
+    options.scenes = Scenes;
+    driver::Session session(std::move(options));
+    driver::ScriptRunner runner(session, std::cout);
+    std::istringstream in("start\ntouch 3 down 320 540\n");
+    ASSERT_EQ(runner.Run(in), 0);
+    const std::vector<engine::Touch>& touches = session.run().input().touches;
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].fingerId, 1);
+    EXPECT_EQ(touches[0].phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(touches[0].position.x, 320.0f);
+    EXPECT_FLOAT_EQ(touches[0].position.y, 180.0f);
+  }
+  TempFile f("fingers");
+  {
+    Recorder recorder(f.path, SessionInfo{});
+    const Played played = Play(
+        "start\ntouch 4 down 640 180\nframes 1 0.02\ntouch 4 move 960 360\nframes 1 0.02\n"
+        "touch 4 up 960 360\nframes 30 0.02\n",
+        0, &recorder);
+    ASSERT_EQ(played.status, 0) << played.out;
+  }
+  const std::string file = Slurp(f.path);
+  // A quarter and a half of the screen: places SDL holds exactly. In order, a frame apart.
+  std::size_t at = 0;
+  for (const char* line : {"touch 1 down 640 180\nframes 1 0.02\n", "touch 1 move 960 360\nframes 1 0.02\n",
+                           "touch 1 up 960 360\n"}) {
+    at = file.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << " is not next in\n" << file;
+  }
+  const Played replayed = Play(file);
+  EXPECT_EQ(replayed.status, 0) << replayed.out;
+  EXPECT_EQ(Play("start\ntouch 1 down 1 2 3 4\n").status, 1) << "a finger takes no deltas";
 }
 
 }  // namespace

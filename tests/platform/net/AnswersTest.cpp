@@ -36,6 +36,7 @@ class AnswersTest : public ::testing::Test {
 TEST_F(AnswersTest, AFinishedAnswerShowsOnlyAtTheNextFrameStart) {
   net_testing::LoopbackServer http;
   http.server.Get("/a", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("ETag", "\"v7\"");
     res.set_content("one", "text/plain");
   });
   http.Start();
@@ -51,6 +52,7 @@ TEST_F(AnswersTest, AFinishedAnswerShowsOnlyAtTheNextFrameStart) {
   EXPECT_EQ(seen[0].number, 1);
   EXPECT_EQ(seen[0].status, 200);
   EXPECT_EQ(seen[0].text, "one");
+  EXPECT_EQ(seen[0].etag, "\"v7\"") << "the tag the game keeps to ask with is part of what it saw";
   EXPECT_FALSE(seen[0].post);
 }
 
@@ -58,11 +60,12 @@ TEST_F(AnswersTest, HeldRequestsAreNotSentAndShowWhatTheyAreHanded) {
   struct Case {
     Result result;
     int status;
-    std::string error, text;
+    std::string error, text, etag;
   };
-  const Case cases[] = {{Result::Success, 200, "", R"({"ads":1})"},
-                        {Result::ProtocolError, 503, "HTTP/1.1 503 Service Unavailable", "busy"},
-                        {Result::ConnectionError, 0, "Connection refused", ""}};
+  const Case cases[] = {{Result::Success, 200, "", R"({"ads":1})", "\"t1\""},
+                        {Result::Success, 200, "", "untagged", ""},
+                        {Result::ProtocolError, 503, "HTTP/1.1 503 Service Unavailable", "busy", ""},
+                        {Result::ConnectionError, 0, "Connection refused", "", ""}};
   for (const Case& c : cases) {
     testing_support::EngineHarness h;
     Answers::SetHeld(true);
@@ -74,7 +77,7 @@ TEST_F(AnswersTest, HeldRequestsAreNotSentAndShowWhatTheyAreHanded) {
     EXPECT_EQ(Request::RunningCount(), 0) << "a held request was sent";
     h.Frames(3);
     EXPECT_FALSE(first.done());
-    Answers::Answer(2, c.result, c.status, c.error, c.text);
+    Answers::Answer(2, c.result, c.status, c.error, c.text, c.etag);
     EXPECT_FALSE(second.done()) << "shown before the frame";
     h.Frames(1);
     ASSERT_TRUE(second.done());
@@ -83,8 +86,10 @@ TEST_F(AnswersTest, HeldRequestsAreNotSentAndShowWhatTheyAreHanded) {
     EXPECT_EQ(second.status(), c.status);
     EXPECT_EQ(second.error(), c.error);
     EXPECT_EQ(second.text(), c.text);
+    EXPECT_EQ(second.header("etag"), c.etag);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].number, 2);
+    EXPECT_EQ(seen[0].etag, c.etag);
     EXPECT_THROW(Answers::Answer(2, c.result, c.status, c.error, c.text), std::invalid_argument)
         << "answered twice";
     EXPECT_THROW(Answers::Answer(7, c.result, c.status, c.error, c.text), std::invalid_argument);
