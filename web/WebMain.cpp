@@ -2,6 +2,7 @@
 // (--data-dir on the browser's saved storage, --fresh, --script, --config-url,
 // --fps). The game plays in a browser main loop; a driver script plays through
 // the same driver as on the desktop, each frame shown.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <fstream>
@@ -137,6 +138,9 @@ int PlayScript(const CommandLine& cl, bool playerDevices) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // SDL would give the browser a turn inside each buffer swap; the page's main loop
+  // and the driver's frames give it their own, between frames.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   if (!webstorage::PersistCommits()) {
     std::cerr << "trelvane: the saved settings will last only as long as this page\n";
   }

@@ -39,6 +39,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A file's sync returns at once: the copy to IndexedDB that follows each of
+  // SQLite's syncs is trelvane_persist_storage's (the library's own would wait
+  // for a whole copy inside every commit).
+  fd_sync: function(fd) {
+    return 0;
+  },
+
   // One line of the scripted driver's output, for the page to show.
   trelvane_script_line: function(text) {
     var line = UTF8ToString(text);

@@ -93,36 +93,37 @@
     fill.style.width = Math.min(100, 100 * done / Math.max(1, total)) + '%';
   }
 
-  // The wasm, fetched here so that the bar can follow it; compiled as it arrives.
-  function fetchWasm() {
-    return fetch('trelvane.wasm').then(function (r) {
-      if (!r.ok) throw new Error('trelvane.wasm: HTTP ' + r.status);
-      var total = +r.headers.get('Content-Length') || 7e6;
-      progress.wasm = [0, total];
-      if (!r.body || !r.body.getReader) return r.arrayBuffer();
-      var reader = r.body.getReader(), parts = [], got = 0;
-      return (function pump() {
+  // The wasm, fetched here so that the bar can follow it, and compiled as it
+  // arrives where the browser can (streaming), else once it is all here.
+  function counted(r) {
+    var total = +r.headers.get('Content-Length') || 5e6;
+    progress.wasm = [0, total];
+    var reader = r.body.getReader(), got = 0;
+    return new ReadableStream({
+      pull: function (out) {
         return reader.read().then(function (step) {
-          if (step.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(step.value);
+          if (step.done) return out.close();
           got += step.value.length;
           progress.wasm = [Math.min(got, total), total];
           showProgress();
-          return pump();
+          out.enqueue(step.value);
         });
-      })();
+      },
     });
   }
   Module.instantiateWasm = function (imports, receive) {
-    fetchWasm().then(function (bytes) {
-      what.textContent = 'Preparing…';
-      return WebAssembly.instantiate(bytes, imports);
-    }).then(function (result) { receive(result.instance); },
-            function (e) { problem('The game could not load: ' + e.message); });
+    fetch('trelvane.wasm').then(function (r) {
+      if (!r.ok) throw new Error('trelvane.wasm: HTTP ' + r.status);
+      if (!r.body || !r.body.getReader || !window.ReadableStream) {
+        return r.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+      }
+      var body = new Response(counted(r), { headers: { 'Content-Type': 'application/wasm' } });
+      if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(body, imports);
+      return body.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (result) {
+      what.textContent = 'Starting…';
+      receive(result.instance);
+    }, function (e) { problem('The game could not load: ' + e.message); });
     return {};
   };
 
