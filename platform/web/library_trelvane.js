@@ -28,12 +28,18 @@ mergeInto(LibraryManager.library, {
   // one runs is copied by the next, which starts as soon as the first ends.
   trelvane_persist_storage__deps: ['$FS'],
   trelvane_persist_storage: function() {
-    var state = Module['trelvaneSaving'] || (Module['trelvaneSaving'] = {busy: false, again: false});
+    var state = Module['trelvaneSaving'] ||
+        (Module['trelvaneSaving'] = {busy: false, again: false, failures: 0});
     if (state.busy) { state.again = true; return; }
     state.busy = true;
     FS.syncfs(false, function(err) {
       state.busy = false;
-      if (err) console.warn('trelvane: the saved settings could not be copied to IndexedDB: ' + err);
+      // A copy fails when a file it listed (SQLite's journal) is gone before it is
+      // read: the game goes on writing meanwhile. The next copy, made at once, finds
+      // the folder as it is now; only one that keeps failing is given up.
+      if (err && ++state.failures <= 3) state.again = true;
+      else if (err) console.warn('trelvane: the saved settings could not be copied to IndexedDB: ' + err);
+      if (!state.again) state.failures = 0;
       if (state.again) { state.again = false; _trelvane_persist_storage(); }
       else if (Module['storageSaved']) Module['storageSaved']();
     });
