@@ -47,7 +47,8 @@ def transfer_bytes(site):
 
 def native_fps(program, seconds):
     out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", program, "--level", "3",
-                          "--seconds", str(seconds)], capture_output=True, text=True, timeout=600,
+                          # the game's own default preset, which the page plays at
+                          "--quality", "high", "--seconds", str(seconds)], capture_output=True, text=True, timeout=600,
                          env={**os.environ, "SDL_AUDIODRIVER": "dummy"}).stdout
     m = re.search(r"frames per second +([0-9.]+)", out)
     return (float(m.group(1)) if m else None), out.strip()
