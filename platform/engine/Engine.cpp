@@ -383,6 +383,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
   g->order_ = nextOrder_++;
   g->slot_ = objects_.size();
   objects_.push_back(std::move(owned));
+  Restructured();
   auto t = std::make_unique<Transform>();
   t->gameObject_ = g;
   t->order_ = nextOrder_++;
@@ -412,11 +413,13 @@ GameObject* Engine::CreateTemplate(std::string name) {
 }
 
 void Engine::RemoveRoot(GameObject& g) {
+  Restructured();
   std::erase(sceneRoots_, &g);
   std::erase(persistentRoots_, &g);
 }
 
 void Engine::OnAttached(Component& c) {
+  Restructured();
   c.order_ = nextOrder_++;
   const TypeInfo& t = c.Type();
   if (t.hasFixedUpdate || t.hasUpdate || t.hasLateUpdate) pendingPhase_.push_back(EntryOf(c));
@@ -493,6 +496,7 @@ void Engine::ComputeHierarchy(GameObject& g, std::vector<GameObject*>& changed) 
   const bool parentOn = p ? p->gameObject().activeInHierarchy_ : true;
   const bool on = g.activeSelf_ && parentOn && !g.template_;
   if (on == g.activeInHierarchy_) return;
+  Restructured();
   g.activeInHierarchy_ = on;
   changed.push_back(&g);
   for (Transform* c : g.transform_->children_) ComputeHierarchy(c->gameObject(), changed);
@@ -512,6 +516,7 @@ void Engine::SetActive(GameObject& g, bool on) {
 }
 
 void Engine::Reparented(GameObject& g) {
+  Restructured();
   Transform* p = g.transform_->parent_;
   RemoveRoot(g);
   std::erase(templates_, &g);
@@ -561,6 +566,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   }
   std::erase(sceneRoots_, &root);
   persistentRoots_.push_back(&root);
+  Restructured();
 }
 
 std::vector<GameObject*> Engine::Roots() const {
@@ -569,10 +575,32 @@ std::vector<GameObject*> Engine::Roots() const {
   return out;
 }
 
+const std::vector<Component*>& Engine::Found(std::type_index type, bool includeInactive,
+                                             Collector collect) const {
+  Finding& f = found_[includeInactive ? 1 : 0][type];
+  if (f.stamp != structure_) {
+    f.components.clear();
+    collect(*this, includeInactive, f.components);
+    f.stamp = structure_;
+  }
+  return f.components;
+}
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
   std::vector<GameObject*> stack;
   const std::vector<GameObject*> roots = Roots();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+  Walk(stack, visit, includeInactive);
+}
+
+void Engine::ForEachObjectUnder(GameObject& root,
+                                const std::function<void(GameObject&)>& visit) const {
+  std::vector<GameObject*> stack{&root};
+  Walk(stack, visit, false);
+}
+
+void Engine::Walk(std::vector<GameObject*>& stack, const std::function<void(GameObject&)>& visit,
+                  bool includeInactive) {
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -693,11 +721,13 @@ void Engine::KillComponent(Component& c, bool runCallbacks) {
   if (!c.alive()) return;
   StopSequences(c);
   c.Kill();
+  Restructured();
   c.gameObject_->hasDeadComponents_ = true;
 }
 
 void Engine::KillObject(GameObject& root) {
   if (!root.alive()) return;
+  Restructured();
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{&root};
   while (!stack.empty()) {

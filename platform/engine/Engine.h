@@ -43,6 +43,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "App.h"
@@ -110,27 +112,30 @@ class Engine {
   std::vector<GameObject*> Roots() const;
   // Every object in scene order (depth first); templates are not in scenes.
   void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+  // The root and every active object under it, depth first; nothing if the root is inactive.
+  void ForEachObjectUnder(GameObject& root, const std::function<void(GameObject&)>& visit) const;
   std::size_t objectCount() const { return objects_.size(); }
   std::size_t componentCount() const;
 
+  // Changes whenever an object or component comes or goes, an object moves in the
+  // hierarchy, or what is active in it changes: what a walk of the scenes finds.
+  uint64_t structureStamp() const { return structure_; }
+
+  // The first of FindObjectsOfType, or nullptr.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    T* found = nullptr;
-    ForEachObject(
-        [&](GameObject& g) {
-          if (!found) found = g.GetComponent<T>();
-        },
-        includeInactive);
-    return found;
+    const std::vector<Component*>& all = Found(typeid(T), includeInactive, &Collect<T>);
+    return all.empty() ? nullptr : static_cast<T*>(all.front());
   }
+  // Every live component of class T on the objects in scene order (only active objects
+  // unless includeInactive). Kept from one call to the next while the scenes' structure
+  // stands: the frame's many lookups would each walk thousands of objects.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    const std::vector<Component*>& all = Found(typeid(T), includeInactive, &Collect<T>);
     std::vector<T*> out;
-    ForEachObject(
-        [&](GameObject& g) {
-          for (T* t : g.GetComponents<T>()) out.push_back(t);
-        },
-        includeInactive);
+    out.reserve(all.size());
+    for (Component* c : all) out.push_back(static_cast<T*>(c));
     return out;
   }
 
@@ -208,6 +213,21 @@ class Engine {
     bool stopped = false;
   };
 
+  template <class T>
+  static void Collect(const Engine& e, bool includeInactive, std::vector<Component*>& out) {
+    e.ForEachObject(
+        [&](GameObject& g) {
+          for (T* t : g.GetComponents<T>()) out.push_back(t);
+        },
+        includeInactive);
+  }
+  using Collector = void (*)(const Engine&, bool, std::vector<Component*>&);
+  const std::vector<Component*>& Found(std::type_index type, bool includeInactive,
+                                       Collector collect) const;
+  void Restructured() { ++structure_; }
+  static void Walk(std::vector<GameObject*>& stack, const std::function<void(GameObject&)>& visit,
+                   bool includeInactive);
+
   void RunStartPass();
   void RunFixedSteps();
   void RunPhase(std::vector<Entry>& list, void (Component::*step)(), const char* name);
@@ -261,6 +281,12 @@ class Engine {
   uint64_t nextCallOrder_ = 1;
   std::vector<std::unique_ptr<RunningSequence>> sequences_;
   bool deadEntries_ = false;
+  uint64_t structure_ = 1;
+  struct Finding {
+    uint64_t stamp = 0;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, Finding> found_[2];  // active only, all
 
   std::vector<SceneInfo> scenes_;
   SceneInfo activeScene_;

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Component.h"
@@ -11,6 +14,28 @@
 namespace engine {
 
 class Engine;
+
+namespace detail {
+// The component as a T, or nullptr. A failed dynamic_cast compares class names as strings
+// at each step up the classes, and a frame makes tens of thousands of lookups on objects
+// that mostly lack what is looked for: each class's answer is remembered, by its type_info.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (!std::is_base_of_v<Component, T>) {
+    return dynamic_cast<T*>(c);
+  } else {
+    struct Known {
+      const std::type_info* type = nullptr;
+      bool is = false;
+    };
+    thread_local Known known[64];
+    const std::type_info& type = typeid(*c);
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
+    if (k.type != &type) k = {&type, dynamic_cast<T*>(c) != nullptr};
+    return k.is ? static_cast<T*>(c) : nullptr;
+  }
+}
+}  // namespace detail
 
 // A named, tagged node of a scene, with a Transform and its components.
 class GameObject final : public Object {
@@ -43,14 +68,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+      if (auto* t = detail::ComponentAs<T>(c.get()); t && c->alive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c.get()); t && c->alive()) out.push_back(t);
     return out;
   }
   template <class T>

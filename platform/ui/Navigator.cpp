@@ -6,6 +6,7 @@
 #include "platform/engine/Bindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
@@ -53,8 +54,11 @@ std::vector<Navigator::Control> Navigator::Reachable() const {
   engine::Engine& e = gameObject().engine();
   const engine::InputState& in = e.input();
   std::vector<Control> out;
-  e.ForEachObject(
-      [&](engine::GameObject& g) {
+  // Controls have a place on the screen only on a canvas: the walk covers the canvases that
+  // have none above them, in scene order, and not the thousands of objects of the world.
+  for (Canvas* c : e.FindObjectsOfType<Canvas>()) {
+    if (c != RootCanvasOf(c->gameObject())) continue;
+    e.ForEachObjectUnder(c->gameObject(), [&](engine::GameObject& g) {
         if (!Listed(g)) return;
         const Rect r = ScreenRect(g, in.screenWidth, in.screenHeight);
         if (r.width() <= 0 || r.height() <= 0) return;
@@ -67,8 +71,8 @@ std::vector<Navigator::Control> Navigator::Reachable() const {
             return;
           }
         }
-      },
-      false);
+      });
+  }
   return out;
 }
 
