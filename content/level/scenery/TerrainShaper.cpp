@@ -5,6 +5,7 @@
 
 #include "content/level/scenery/GroundTextures.h"
 #include "content/level/scenery/Noise.h"
+#include "content/level/scenery/RowSplitter.h"
 #include "platform/engine/Transform.h"
 
 namespace content::scenery {
@@ -64,12 +65,13 @@ void TerrainShaper::Shape(render::Terrain& t, const RoadNetwork& roads, const Ro
   const std::vector<float> edge =
       roads.EdgeDistances(origin, step, kResolution, kResolution, reach);
   std::vector<float> heights(edge.size());
-  for (int j = 0; j < kResolution; ++j)
+  RowSplitter::Run(kResolution, [&](int j) {
     for (int i = 0; i < kResolution; ++i) {
       const Vec2 p = origin + Vec2(i * step.x, j * step.y);
       const std::size_t k = static_cast<std::size_t>(j) * kResolution + i;
       heights[k] = std::clamp(Height(p.x, p.y, edge[k], outside(p), cell) / kMaxHeight, 0.0f, 1.0f);
     }
+  });
   t.SetHeights(std::move(heights));
 
   // Paint at the texel centres.
@@ -77,10 +79,12 @@ void TerrainShaper::Shape(render::Terrain& t, const RoadNetwork& roads, const Ro
   const Vec2 texel = size / static_cast<float>(res);
   const std::vector<float> paintEdge =
       roads.EdgeDistances(origin + texel * 0.5f, texel, res, res, reach);
-  for (int j = 0; j < res; ++j)
+  std::vector<render::PaintWeights> paint(paintEdge.size());
+  RowSplitter::Run(res, [&](int j) {
     for (int i = 0; i < res; ++i) {
       const Vec2 p = origin + (Vec2(i, j) + 0.5f) * texel;
-      const float e = paintEdge[static_cast<std::size_t>(j) * res + i];
+      const std::size_t k = static_cast<std::size_t>(j) * res + i;
+      const float e = paintEdge[k];
       const float h = t.SampleHeightLocal(p.x - origin.x, p.y - origin.y);
       // Rock shows on the hills, the verge is worn a ragged width beside the road, and the
       // second cover lies in patches over the open ground.
@@ -90,13 +94,16 @@ void TerrainShaper::Shape(render::Terrain& t, const RoadNetwork& roads, const Ro
       const float verge = (1 - SmoothStep(0.5f, 0.5f + wear, e)) * (1 - slope);
       const float patch =
           SmoothStep(0.5f, 0.64f, Noise::Fbm(p.x / 45, p.y / 45, 25, 4)) * (1 - slope - verge);
-      render::PaintWeights w{};
+      render::PaintWeights& w = paint[k];
+      w = {};
       w[GroundTextures::kVerge] = verge;
       w[GroundTextures::kPatch] = patch;
       w[GroundTextures::kSlope] = slope;
       w[GroundTextures::kOpen] = std::max(0.0f, 1 - verge - patch - slope);
-      t.SetWeights(i, j, w);
     }
+  });
+  for (int j = 0; j < res; ++j)
+    for (int i = 0; i < res; ++i) t.SetWeights(i, j, paint[static_cast<std::size_t>(j) * res + i]);
 }
 
 }  // namespace content::scenery
