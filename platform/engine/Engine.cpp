@@ -722,7 +722,10 @@ void Engine::KillComponent(Component& c, bool runCallbacks) {
   StopSequences(c);
   c.Kill();
   Restructured();
-  c.gameObject_->hasDeadComponents_ = true;
+  if (!c.gameObject_->hasDeadComponents_) {
+    c.gameObject_->hasDeadComponents_ = true;
+    withDeadComponents_.push_back(c.gameObject_);
+  }
 }
 
 void Engine::KillObject(GameObject& root) {
@@ -796,11 +799,12 @@ void Engine::EndOfFrame() {
   std::erase_if(fixedList_, dead);
   std::erase_if(updateList_, dead);
   std::erase_if(lateList_, dead);
-  for (auto& g : objects_) {
-    if (!g->hasDeadComponents_) continue;
+  // Objects killed since still lie in the graveyard, so every pointer here is good.
+  for (GameObject* g : withDeadComponents_) {
     g->hasDeadComponents_ = false;
     std::erase_if(g->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
   }
+  withDeadComponents_.clear();
   graveyard_.clear();
 }
 

@@ -276,6 +276,7 @@ class Engine {
   std::vector<Entry> fixedList_, updateList_, lateList_, pendingPhase_, startQueue_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
+  std::vector<GameObject*> withDeadComponents_;  // their dead components leave at the frame's end
   std::vector<GameObject*> templates_;
   std::vector<Call> calls_;  // a min-heap on (due, order)
   uint64_t nextCallOrder_ = 1;
