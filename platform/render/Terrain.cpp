@@ -36,7 +36,31 @@ void Terrain::Resize(int heightmapResolution, int alphamapResolution) {
   alphaRes_ = alphamapResolution;
   heights_.assign(static_cast<std::size_t>(heightRes_) * heightRes_, 0.0f);
   weights_.assign(static_cast<std::size_t>(alphaRes_) * alphaRes_, PaintWeights{1, 0, 0, 0});
+  painter_ = nullptr;
   revision_ = NextRevision();
+}
+
+void Terrain::PaintWhenRead(Painter painter) {
+  painter_ = std::move(painter);
+  revision_ = NextRevision();
+}
+
+void Terrain::Paint() const {
+  if (!painter_) return;
+  Painter painter = std::move(painter_);
+  painter_ = nullptr;
+  std::vector<PaintWeights> paint = painter(*this);
+  if (paint.size() != weights_.size()) {
+    throw std::invalid_argument("the painter of terrain "" + ObjectName() + "" made " +
+                                std::to_string(paint.size()) + " texels, not " +
+                                std::to_string(weights_.size()));
+  }
+  weights_ = std::move(paint);
+}
+
+const std::vector<PaintWeights>& Terrain::weights() const {
+  Paint();
+  return weights_;
 }
 
 void Terrain::SetLayers(std::vector<std::shared_ptr<TerrainLayer>> layers) {
@@ -97,10 +121,12 @@ float Terrain::SampleHeight(const engine::Vec3& world) const {
 }
 
 PaintWeights Terrain::GetWeights(int x, int y) const {
+  Paint();
   return weights_[WeightIndex(x, y)];
 }
 
 void Terrain::SetWeights(int x, int y, const PaintWeights& w) {
+  Paint();
   weights_[WeightIndex(x, y)] = w;
   revision_ = NextRevision();
 }

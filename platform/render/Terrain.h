@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,12 @@ class Terrain : public engine::Component {
 
   PaintWeights GetWeights(int x, int y) const;
   void SetWeights(int x, int y, const PaintWeights& w);
-  const std::vector<PaintWeights>& weights() const { return weights_; }
+  const std::vector<PaintWeights>& weights() const;
+  // Every texel's paint, row by row, as made by the painter when the paint is first read
+  // rather than now: a level played without a window never reads it. It counts as a change
+  // of the paint now, and the painter sees the terrain as it is when it runs.
+  using Painter = std::function<std::vector<PaintWeights>(const Terrain&)>;
+  void PaintWhenRead(Painter painter);
   // Moves on whenever the heights or the paint weights change (the size in
   // metres and the layers are fields of their own), so that a copy made of
   // them knows when it is stale.
@@ -68,7 +74,10 @@ class Terrain : public engine::Component {
   int heightRes_ = 0;
   int alphaRes_ = 0;
   std::vector<float> heights_;
-  std::vector<PaintWeights> weights_;
+  void Paint() const;
+
+  mutable std::vector<PaintWeights> weights_;
+  mutable Painter painter_;
   std::uint64_t revision_ = 0;
 };
 

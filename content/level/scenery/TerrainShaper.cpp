@@ -74,36 +74,36 @@ void TerrainShaper::Shape(render::Terrain& t, const RoadNetwork& roads, const Ro
   });
   t.SetHeights(std::move(heights));
 
-  // Paint at the texel centres.
+  // Paint at the texel centres, made when the paint is first drawn.
   const int res = t.alphamapResolution();
   const Vec2 texel = size / static_cast<float>(res);
-  const std::vector<float> paintEdge =
-      roads.EdgeDistances(origin + texel * 0.5f, texel, res, res, reach);
-  std::vector<render::PaintWeights> paint(paintEdge.size());
-  RowSplitter::Run(res, [&](int j) {
-    for (int i = 0; i < res; ++i) {
-      const Vec2 p = origin + (Vec2(i, j) + 0.5f) * texel;
-      const std::size_t k = static_cast<std::size_t>(j) * res + i;
-      const float e = paintEdge[k];
-      const float h = t.SampleHeightLocal(p.x - origin.x, p.y - origin.y);
-      // Rock shows on the hills, the verge is worn a ragged width beside the road, and the
-      // second cover lies in patches over the open ground.
-      const float slope =
-          SmoothStep(5, 20, h) * (0.6f + 0.4f * Noise::Fbm(p.x / 30, p.y / 30, 21, 3));
-      const float wear = 3 + 5 * Noise::Fbm(p.x / 18, p.y / 18, 23, 3);
-      const float verge = (1 - SmoothStep(0.5f, 0.5f + wear, e)) * (1 - slope);
-      const float patch =
-          SmoothStep(0.5f, 0.64f, Noise::Fbm(p.x / 45, p.y / 45, 25, 4)) * (1 - slope - verge);
-      render::PaintWeights& w = paint[k];
-      w = {};
-      w[GroundTextures::kVerge] = verge;
-      w[GroundTextures::kPatch] = patch;
-      w[GroundTextures::kSlope] = slope;
-      w[GroundTextures::kOpen] = std::max(0.0f, 1 - verge - patch - slope);
-    }
+  std::vector<float> paintEdge = roads.EdgeDistances(origin + texel * 0.5f, texel, res, res, reach);
+  t.PaintWhenRead([origin, texel, res, paintEdge = std::move(paintEdge)](const render::Terrain& ground) {
+    std::vector<render::PaintWeights> paint(paintEdge.size());
+    RowSplitter::Run(res, [&](int j) {
+      for (int i = 0; i < res; ++i) {
+        const Vec2 p = origin + (Vec2(i, j) + 0.5f) * texel;
+        const std::size_t k = static_cast<std::size_t>(j) * res + i;
+        const float e = paintEdge[k];
+        const float h = ground.SampleHeightLocal(p.x - origin.x, p.y - origin.y);
+        // Rock shows on the hills, the verge is worn a ragged width beside the road, and the
+        // second cover lies in patches over the open ground.
+        const float slope =
+            SmoothStep(5, 20, h) * (0.6f + 0.4f * Noise::Fbm(p.x / 30, p.y / 30, 21, 3));
+        const float wear = 3 + 5 * Noise::Fbm(p.x / 18, p.y / 18, 23, 3);
+        const float verge = (1 - SmoothStep(0.5f, 0.5f + wear, e)) * (1 - slope);
+        const float patch =
+            SmoothStep(0.5f, 0.64f, Noise::Fbm(p.x / 45, p.y / 45, 25, 4)) * (1 - slope - verge);
+        render::PaintWeights& w = paint[k];
+        w = {};
+        w[GroundTextures::kVerge] = verge;
+        w[GroundTextures::kPatch] = patch;
+        w[GroundTextures::kSlope] = slope;
+        w[GroundTextures::kOpen] = std::max(0.0f, 1 - verge - patch - slope);
+      }
+    });
+    return paint;
   });
-  for (int j = 0; j < res; ++j)
-    for (int i = 0; i < res; ++i) t.SetWeights(i, j, paint[static_cast<std::size_t>(j) * res + i]);
 }
 
 }  // namespace content::scenery

@@ -62,6 +62,15 @@ TEST_F(Revisions, ATerrainsMoveOnWithItsHeightsAndPaintAndNotWithItsLayers) {
              t.SetWeights(1, 1, {0, 1, 0, 0});
            },
            true},
+          {"painter given",
+           [](auto& t) {
+             t.PaintWhenRead([](const render::Terrain& g) {
+               const auto side = static_cast<std::size_t>(g.alphamapResolution());
+               return std::vector<render::PaintWeights>(side * side);
+             });
+           },
+           true},
+          {"painted on the first read", [](auto& t) { t.GetWeights(1, 1); }, false},
           {"resized", [](auto& t) { t.Resize(17, 16); }, true},
           {"heights read", [](auto& t) { t.SampleHeightLocal(10, 10); }, false},
           {"paint read", [](auto& t) { t.GetWeights(1, 1); }, false},

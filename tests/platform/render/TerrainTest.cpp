@@ -89,6 +89,38 @@ TEST_F(Terrains, FaultsNameTheTerrain) {
   EXPECT_THROW(trn->Resize(1, 1), std::invalid_argument);
 }
 
+TEST_F(Terrains, APainterPaintsWhenThePaintIsFirstReadFromTheTerrainAsItIsThen) {
+  trn->Resize(3, 2);
+  int runs = 0;
+  trn->PaintWhenRead([&runs](const Terrain& t) {
+    ++runs;
+    // Each texel takes the height under its corner, so the paint shows what the painter saw.
+    std::vector<PaintWeights> paint;
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) paint.push_back({t.GetHeight(x, y), 0, 0, 1});
+    return paint;
+  });
+  trn->SetHeight(1, 1, 0.5f);
+  EXPECT_EQ(runs, 0) << "nothing has read the paint yet";
+  EXPECT_EQ(trn->GetWeights(1, 1), (PaintWeights{0.5f, 0, 0, 1}));
+  EXPECT_EQ(trn->weights().size(), 4u);
+  trn->SetWeights(0, 0, {0, 1, 0, 0});
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(trn->GetWeights(0, 0), (PaintWeights{0, 1, 0, 0})) << "a texel set over the paint stays";
+
+  trn->PaintWhenRead([](const Terrain&) { return std::vector<PaintWeights>(3); });
+  try {
+    trn->weights();
+    FAIL() << "no error";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "the painter of terrain \"trn\" made 3 texels, not 4");
+  }
+  trn->PaintWhenRead([&runs](const Terrain&) { return ++runs, std::vector<PaintWeights>(4); });
+  trn->Resize(3, 2);
+  EXPECT_EQ(trn->GetWeights(1, 1), (PaintWeights{1, 0, 0, 0})) << "a new size drops the painter";
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Terrains, TheNameTableListsTheLayersByName) {
   trn->SetLayers(LayersOf({"RockTexture0", "RockTexture1"}));
   EXPECT_EQ(trn->Type().FindField("terrainLayers")->print(*trn), "[RockTexture0, RockTexture1]");
