@@ -51,7 +51,7 @@ void Terrain::Paint() const {
   painter_ = nullptr;
   std::vector<PaintWeights> paint = painter(*this);
   if (paint.size() != weights_.size()) {
-    throw std::invalid_argument("the painter of terrain "" + ObjectName() + "" made " +
+    throw std::invalid_argument("the painter of terrain \"" + ObjectName() + "\" made " +
                                 std::to_string(paint.size()) + " texels, not " +
                                 std::to_string(weights_.size()));
   }
