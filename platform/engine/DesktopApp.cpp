@@ -1,88 +1,22 @@
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstring>
-#include <mutex>
-#include <thread>
-#include <utility>
-
+// The app backend of a run in a window, the same on the desktop and in the page;
+// how an address is opened and whether the network is up differ
+// (DesktopOpener.cpp here, platform/web/BrowserApp.cpp in the page).
+#include "platform/engine/AddressChecks.h"
 #include "platform/engine/App.h"
-
-extern char** environ;
 
 namespace engine {
 
-namespace {
-
-constexpr char kOpener[] = "xdg-open";
-
-}  // namespace
-
-struct DesktopApp::FailedOpeners {
-  std::mutex mutex;
-  std::vector<std::string> urls;
-};
-
-std::vector<std::string> DesktopApp::TakeFailedOpeners() {
-  if (!failedOpeners_) return {};
-  std::lock_guard lock(failedOpeners_->mutex);
-  return std::exchange(failedOpeners_->urls, {});
-}
-
-bool DesktopApp::OpenURL(const std::string& url) {
+std::string RefusalOf(const std::string& url) {
   // The address is one argument of its own, but an opener would still read a
   // leading '-' as one of its options.
-  if (url.empty() || url.front() == '-') {
-    lastError_ = url.empty()
-                     ? "OpenURL: refused an empty address"
-                     : "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
-    return false;
-  }
-  std::string program = kOpener;
-  std::string address = url;
-  char* argv[] = {program.data(), address.data(), nullptr};
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ);
-  if (error != 0) {
-    lastError_ = std::string("OpenURL: cannot start ") + kOpener + " for \"" + url +
-                 "\": " + std::strerror(error);
-    return false;
-  }
-  // The opener may run for as long as it likes; a waiter reaps it so that it
-  // never lingers as a zombie, and notes it when it found nothing to open with.
-  if (!failedOpeners_) failedOpeners_ = std::make_shared<FailedOpeners>();
-  std::thread([pid, url, failed = failedOpeners_] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) == -1) {
-      if (errno != EINTR) return;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-    std::lock_guard lock(failed->mutex);
-    failed->urls.push_back(url);
-  }).detach();
-  lastError_.clear();
-  return true;
+  if (url.empty()) return "OpenURL: refused an empty address";
+  if (url.front() == '-') return "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
+  return {};
 }
 
 NetworkReachability DesktopApp::InternetReachability() const {
   const bool up = settings_.networkOverride ? *settings_.networkOverride : MachineHasNetwork();
   return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-}
-
-bool MachineHasNetwork() {
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
-  bool found = false;
-  for (const ifaddrs* it = list; it && !found; it = it->ifa_next) {
-    const unsigned flags = it->ifa_flags;
-    found = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-  }
-  freeifaddrs(list);
-  return found;
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
-// The app backend of a run in the browser: addresses open through window.open,
-// and the network is what the browser says of it.
+// How the page opens an address (window.open) and tells whether it has a network
+// (what the browser says of it).
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
+#include "platform/engine/AddressChecks.h"
 #include "platform/engine/App.h"
 
 namespace engine {
@@ -33,12 +34,8 @@ std::vector<std::string> DesktopApp::TakeFailedOpeners() {
 
 bool DesktopApp::OpenURL(const std::string& url) {
   // The same refusals as on the desktop, and the page's own.
-  if (url.empty() || url.front() == '-') {
-    lastError_ = url.empty()
-                     ? "OpenURL: refused an empty address"
-                     : "OpenURL: refused \"" + url + "\": an address may not begin with '-'";
-    return false;
-  }
+  lastError_ = RefusalOf(url);
+  if (!lastError_.empty()) return false;
   if (!LeavesThePage(url)) {
     lastError_ = "OpenURL: refused \"" + url + "\": only http, https, mailto and market addresses open";
     return false;
@@ -48,11 +45,6 @@ bool DesktopApp::OpenURL(const std::string& url) {
   EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
   lastError_.clear();
   return true;
-}
-
-NetworkReachability DesktopApp::InternetReachability() const {
-  const bool up = settings_.networkOverride ? *settings_.networkOverride : MachineHasNetwork();
-  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 bool MachineHasNetwork() {

@@ -1,7 +1,8 @@
+// The sound output, the same on the desktop and in the page; only the device it
+// opens differs (MixerDevice.cpp here, platform/web/WebAudioDevice.cpp in the page).
 #include "platform/window/AudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace window {
 
@@ -15,20 +16,11 @@ AudioOutput::AudioOutput(bool mute) {
     return;
   }
   subsystem_ = true;
-  // Float samples, so the voices mix at full precision; SDL converts for the device.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
-    problem_ = std::string("no sound device: ") + Mix_GetError();
-    return;
-  }
-  open_ = true;
-  Mix_SetPostMix(&AudioOutput::PostMix, this);
+  open_ = OpenDevice();
 }
 
 AudioOutput::~AudioOutput() {
-  if (open_) {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-  }
+  if (open_) CloseDevice();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -28,6 +28,10 @@ class AudioOutput final : public engine::System {
   void Render() override;
 
  private:
+  // The platform's sound device, mixing through PostMix (MixerDevice.cpp, or the
+  // page's WebAudioDevice.cpp); false, with problem_ saying why, when there is none.
+  bool OpenDevice();
+  void CloseDevice();
   static void PostMix(void* self, unsigned char* stream, int bytes);
 
   VoiceMixer mixer_{kRate};

@@ -15,16 +15,7 @@ SDL_AudioDeviceID device = 0;
 
 }  // namespace
 
-AudioOutput::AudioOutput(bool mute) {
-  if (mute) {
-    problem_ = "sound is off";
-    return;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    problem_ = std::string("no audio system: ") + SDL_GetError();
-    return;
-  }
-  subsystem_ = true;
+bool AudioOutput::OpenDevice() {
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
@@ -38,32 +29,15 @@ AudioOutput::AudioOutput(bool mute) {
   device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
     problem_ = std::string("no sound device: ") + SDL_GetError();
-    return;
+    return false;
   }
-  open_ = true;
   SDL_PauseAudioDevice(device, 0);
+  return true;
 }
 
-AudioOutput::~AudioOutput() {
-  if (open_) SDL_CloseAudioDevice(device);
+void AudioOutput::CloseDevice() {
+  SDL_CloseAudioDevice(device);
   device = 0;
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void AudioOutput::Attach(engine::Engine* e) {
-  if (engine_) engine_->RemoveSystem(this);
-  engine_ = e;
-  mixer_.Clear();
-  if (engine_) engine_->AddSystem(this);
-}
-
-void AudioOutput::Render() {
-  if (open_ && engine_) mixer_.Sync(*engine_);
-}
-
-void AudioOutput::PostMix(void* self, unsigned char* stream, int bytes) {
-  auto* out = static_cast<AudioOutput*>(self);
-  out->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace window
