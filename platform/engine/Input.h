@@ -9,6 +9,7 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
+  static constexpr int kMouse = 0;  // the mouse's left button; fingers count from 1
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0.0f};       // screen pixels, origin bottom left

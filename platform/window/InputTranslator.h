@@ -17,7 +17,7 @@ namespace window {
 // drives; when it goes, the next one takes over.
 class InputTranslator {
  public:
-  static constexpr int kMouseFinger = 0;
+  static constexpr int kMouseFinger = engine::Touch::kMouse;
   // The tilt at full stick: about 45 degrees, as far as a player tips a phone.
   static constexpr float kMaxTilt = 0.7f;
 

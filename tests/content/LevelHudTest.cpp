@@ -244,6 +244,50 @@ TEST(LevelHudDriving, DraggingTheWheelClockwiseSteersRightAndItSpringsBack) {
   EXPECT_EQ(L.Truck().input().wheelAngle(), 0.0f);
 }
 
+// A mouse must leave the wheel to press a pedal: it leaves the wheel turned, a click on the hub
+// centres it, and after a panel has hidden the controls the drive resumes with it straight.
+TEST(LevelHudDriving, TheMouseLeavesTheWheelTurnedUntilAClickOnTheHubOrAPanel) {
+  Level L;
+  L.Drive();
+  L.Truck().steeringWheel = true;
+  L.Frames(1);
+  engine::GameObject& wheel = L.Get("SteeringWheel");
+  const engine::Vec2 centre = L.CentreOf(wheel);
+  const float r = ui::ScreenRect(wheel, 1280, 720).width() * 0.4f;
+  const int mouse = engine::Touch::kMouse;
+  auto quarterTurn = [&] {
+    L.Touch(engine::TouchPhase::Began, centre + engine::Vec2(0, r), mouse);
+    L.Frames(1);
+    for (int i = 1; i <= 9; ++i) {
+      const float a = glm::radians(90.0f - 10.0f * i);
+      L.Touch(engine::TouchPhase::Moved, centre + r * engine::Vec2(std::cos(a), std::sin(a)), mouse);
+      L.Frames(1);
+    }
+    L.Touch(engine::TouchPhase::Ended, centre + engine::Vec2(r, 0), mouse);
+    L.Frames(1);
+    L.run.engine.input().touches.clear();
+    L.Frames(30);
+  };
+  quarterTurn();
+  EXPECT_NEAR(L.Truck().input().wheelAngle(), 90.0f, 0.5f) << "let go, it stays turned";
+  EXPECT_NEAR(L.Truck().command().steer, 0.5f, 0.01f);
+
+  L.Touch(engine::TouchPhase::Began, centre, mouse);
+  L.Frames(1);
+  L.Touch(engine::TouchPhase::Ended, centre, mouse);
+  L.Frames(1);
+  L.run.engine.input().touches.clear();
+  L.Frames(2);
+  EXPECT_EQ(L.Truck().input().wheelAngle(), 0.0f) << "a click on the hub centres it";
+
+  quarterTurn();
+  L.gm->CarControllPanel->SetActive(false);
+  L.Frames(5);
+  L.gm->CarControllPanel->SetActive(true);
+  L.Frames(30);
+  EXPECT_EQ(L.Truck().input().wheelAngle(), 0.0f) << "after a panel, the drive resumes straight";
+}
+
 TEST(LevelHudDriving, TheSteeringShownFollowsTheTrucksModeWhateverSetsIt) {
   Level L;
   L.Drive();

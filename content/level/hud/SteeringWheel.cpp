@@ -47,6 +47,12 @@ const engine::Touch* SteeringWheel::Finger() const {
   return nullptr;
 }
 
+float SteeringWheel::Reach(engine::Vec2 p) const {
+  const engine::InputState& in = gameObject().engine().input();
+  const ui::Rect r = ui::ScreenRect(gameObject(), in.screenWidth, in.screenHeight);
+  return glm::distance(p, r.center()) / std::max(1.0f, r.width());
+}
+
 float SteeringWheel::AngleAt(engine::Vec2 p) const {
   const engine::InputState& in = gameObject().engine().input();
   const ui::Rect r = ui::ScreenRect(gameObject(), in.screenWidth, in.screenHeight);
@@ -67,6 +73,7 @@ void SteeringWheel::Update() {
       finger_ = t.fingerId;
       lastAngle_ = AngleAt(t.position);
       turned_ = ControllerOf(*truck).input().wheelAngle();
+      if (t.fingerId == engine::Touch::kMouse && Reach(t.position) < kDeadCentre) turned_ = 0;
       heldTruck_ = truck;
       break;
     }
@@ -74,11 +81,9 @@ void SteeringWheel::Update() {
   if (held()) {
     const engine::Touch* t = Finger();
     if (!t || t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled) {
-      Release();
+      Release(!t || t->fingerId != engine::Touch::kMouse);
     } else {
-      const ui::Rect r = ui::ScreenRect(gameObject(), in.screenWidth, in.screenHeight);
-      const float reach = glm::distance(t->position, r.center()) / std::max(1.0f, r.width());
-      if (reach >= kDeadCentre) {
+      if (Reach(t->position) >= kDeadCentre) {
         const float angle = AngleAt(t->position);
         // The shorter way round from the last angle; turning clockwise steers right.
         float step = std::remainder(angle - lastAngle_, 360.0f);
@@ -114,14 +119,25 @@ void SteeringWheel::Place(float wheelDegrees) {
   Move(*marker, side, kMarkerRadius, 90.0f - wheelDegrees);
 }
 
-void SteeringWheel::Release() {
-  if (heldTruck_) ControllerOf(*heldTruck_).ReleaseSteeringWheel();
+void SteeringWheel::Release(bool springBack) {
+  if (heldTruck_) {
+    if (springBack) {
+      ControllerOf(*heldTruck_).ReleaseSteeringWheel();
+    } else {
+      ControllerOf(*heldTruck_).DragSteeringWheel(turned_);  // held at its angle
+    }
+  }
   finger_ = -1;
   heldTruck_ = nullptr;
 }
 
 void SteeringWheel::OnDisable() {
-  if (held()) Release();
+  if (held()) {
+    Release();
+  } else if (manager && manager->Car) {
+    // A wheel the mouse left turned springs back under a panel, so the drive resumes straight.
+    if (auto* c = manager->Car->GetComponent<vehicle::VehicleController>()) c->ReleaseSteeringWheel();
+  }
 }
 
 }  // namespace content::level::hud

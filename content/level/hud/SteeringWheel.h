@@ -8,7 +8,8 @@ namespace content::level::hud {
 
 // The on-screen steering wheel: a finger that goes down on it turns it by dragging around its
 // centre, as a real wheel turns, and the active truck's controller steers by the angle; let go,
-// the controller springs it back. The rim's marker and the spokes, drawn as rows of dots, turn
+// the controller springs it back. The mouse, a single pointer that must leave the wheel to press
+// a pedal, leaves it where it turned it instead; a click on the hub centres it. The rim's marker and the spokes, drawn as rows of dots, turn
 // with the steering the truck is given, by the wheel, the keys, the pad or tilt. The object is
 // pinned at a fixed side (UiRect::Pin).
 class SteeringWheel : public engine::Component {
@@ -32,8 +33,9 @@ class SteeringWheel : public engine::Component {
  private:
   const engine::Touch* Finger() const;
   float AngleAt(engine::Vec2 p) const;
+  float Reach(engine::Vec2 p) const;  // from the centre, in the wheel's widths
   void Place(float wheelDegrees);
-  void Release();
+  void Release(bool springBack = true);
 
   int finger_ = -1;
   float lastAngle_ = 0;  // screen degrees of the finger about the centre, counter-clockwise
