@@ -161,17 +161,40 @@ void InputTranslator::BeginEvents(engine::InputState& in) {
       t->position = d.position;
       t->phase = d.canceled ? engine::TouchPhase::Canceled : engine::TouchPhase::Ended;
     }
-    if (d.finger == kMouseFinger) in.mouseDown = false;
+    const bool pressedAgain = std::any_of(pendingDowns_.begin(), pendingDowns_.end(),
+                                          [&](const PendingDown& p) { return p.finger == d.finger; });
+    if (d.finger == kMouseFinger && !pressedAgain) in.mouseDown = false;
   }
   deferred_.clear();
+  // The last frame removed the touches that ended, so the presses held back begin now.
+  std::vector<PendingDown> downs = std::move(pendingDowns_);
+  pendingDowns_.clear();
+  for (const PendingDown& d : downs) {
+    if (FindTouch(in, d.finger)) {
+      pendingDowns_.push_back(d);  // the last press only ends in this frame
+      continue;
+    }
+    in.touches.push_back({d.finger, engine::TouchPhase::Began, d.position, engine::Vec2(0.0f)});
+    if (d.finger == kMouseFinger) in.mouseDown = !d.released;
+    if (d.released) deferred_.push_back({d.finger, d.position, d.canceled});
+  }
 }
 
 void InputTranslator::Down(engine::InputState& in, int finger, engine::Vec2 p) {
-  if (FindTouch(in, finger)) return;  // still ending from the last press
+  if (const engine::Touch* t = FindTouch(in, finger)) {
+    // Still ending from the last press: this one begins in the next frame.
+    if (t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled ||
+        std::any_of(deferred_.begin(), deferred_.end(),
+                    [&](const Deferred& d) { return d.finger == finger; }))
+      pendingDowns_.push_back({finger, p});
+    return;
+  }
   in.touches.push_back({finger, engine::TouchPhase::Began, p, engine::Vec2(0.0f)});
 }
 
 void InputTranslator::Move(engine::InputState& in, int finger, engine::Vec2 p) {
+  for (PendingDown& d : pendingDowns_)
+    if (d.finger == finger && !d.released) d.position = p;
   engine::Touch* t = FindTouch(in, finger);
   if (!t || t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled)
     return;
@@ -184,6 +207,13 @@ void InputTranslator::Move(engine::InputState& in, int finger, engine::Vec2 p) {
 }
 
 void InputTranslator::Up(engine::InputState& in, int finger, engine::Vec2 p, bool canceled) {
+  for (PendingDown& d : pendingDowns_) {
+    if (d.finger != finger || d.released) continue;
+    d.released = true;
+    d.canceled = canceled;
+    d.position = p;
+    return;
+  }
   engine::Touch* t = FindTouch(in, finger);
   if (!t) return;
   if (t->phase == engine::TouchPhase::Began) {

@@ -54,6 +54,15 @@ class InputTranslator {
     bool canceled;
   };
   std::vector<Deferred> deferred_;
+  // A press that came while the same touch was still ending from the last one (a quick
+  // re-press of the mouse): it begins in the next frame, and ends after it if let go meanwhile.
+  struct PendingDown {
+    int finger;
+    engine::Vec2 position;
+    bool released = false;
+    bool canceled = false;
+  };
+  std::vector<PendingDown> pendingDowns_;
   std::map<SDL_FingerID, int> fingers_;
   std::vector<SDL_GameController*> controllers_;
   int width_ = 1280, height_ = 720;

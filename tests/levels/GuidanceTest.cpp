@@ -135,6 +135,15 @@ TEST_P(Guidance, PointsAlongTheRoadToEachGoalInTurnAndAtTheStationWhenFuelRunsLo
   Place(near.point, content::RouteLine::YawOf(near.tangent));
   EXPECT_EQ(guide_->goal, delivery.zone->name);
 
+  // Driven on past the end of the road without entering the zone: the distance is the way back
+  // to it, not the nothing left along the road, and the arrow points back.
+  const content::RouteLine::Foot end = line.At(1e9f);
+  const engine::Vec3 beyond = end.point + end.tangent * 60.0f;
+  Place(beyond, content::RouteLine::YawOf(end.tangent));
+  EXPECT_EQ(guide_->goal, delivery.zone->name);
+  const engine::Vec3 zone = delivery.zone->transform().position();
+  EXPECT_NEAR(guide_->goalMetres, std::hypot(zone.x - beyond.x, zone.z - beyond.z), kMetreSlack);
+  EXPECT_GT(std::abs(guide_->arrowDegrees), 120.0f) << "the zone lies behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Guidance,

@@ -124,8 +124,9 @@ void RouteGuide::Show(const Goal* g, const engine::GameObject& truck, const Rout
   engine::Vec3 aim;
   float metres;
   if (ahead >= -g->reach) {
-    // Along the road: to a point a little way on, or the goal itself once near.
-    metres = std::max(0.0f, ahead);
+    // Along the road: to a point a little way on, or the goal itself once near; once there is
+    // no road left (a truck gone on past its end), the straight way back.
+    metres = ahead > 0 ? ahead : glm::distance(Flat(p), Flat(target));
     aim = ahead > kAhead ? line_.At(foot.along + kAhead).point : target;
     if (foot.distance > kAhead) aim = line_.At(foot.along + std::min(ahead, kAhead * 0.5f)).point;
   } else {

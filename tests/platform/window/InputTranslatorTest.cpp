@@ -90,6 +90,43 @@ TEST_F(InputTranslatorTest, AClickWithinOneFrameBeginsInThatFrameAndEndsInTheNex
   EXPECT_EQ(in.touches[0].position, engine::Vec2(24, 700));
 }
 
+// Let go of one control and pressed on another between two frames, as a mouse does going from
+// the wheel to a pedal: the new press is not lost behind the old one's end.
+TEST_F(InputTranslatorTest, AMouseLetGoAndPressedAgainInOneFrameKeepsTheNewPress) {
+  struct Case {
+    const char* name;
+    bool pressedInTheSameFrame;  // the first press began in this very frame
+    bool letGoAgain;             // and the second is let go before the next frame too
+  };
+  const Case cases[] = {{"HeldThenPressedAgain", false, false},
+                        {"ClickedThenPressedAgain", true, false},
+                        {"HeldThenClickedAgain", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in = engine::InputState{};
+    t = window::InputTranslator{};
+    t.SetScreen(1280, 720, 2.0f);
+    t.BeginEvents(in);
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    if (!c.pressedInTheSameFrame) NextFrame();
+    Send(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, 300, 200));
+    if (c.letGoAgain) Send(Mouse(SDL_MOUSEBUTTONUP, 300, 200));
+    // Frames go by until the second press shows; the first one ends on the way.
+    bool began = false;
+    for (int frame = 0; frame < 3 && !began; ++frame) {
+      NextFrame();
+      for (const engine::Touch& touch : in.touches)
+        began = began || (touch.phase == TouchPhase::Began && touch.position == engine::Vec2(600, 320));
+    }
+    ASSERT_TRUE(began) << "the second press never began";
+    NextFrame();
+    ASSERT_EQ(in.touches.size(), 1u);
+    EXPECT_EQ(in.touches[0].phase, c.letGoAgain ? TouchPhase::Ended : TouchPhase::Stationary);
+    EXPECT_EQ(in.mouseDown, !c.letGoAgain);
+  }
+}
+
 TEST_F(InputTranslatorTest, FingersTakeTheSmallestFreeIdsFromOneAndMoveOnTheirOwn) {
   t.BeginEvents(in);
   Send(Finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f));
