@@ -43,7 +43,7 @@ constexpr Setting kTable[] = {
 };
 static_assert(std::size(kTable) == static_cast<std::size_t>(Id::Count));
 
-// The preset values of the parts, by preset.
+// Each quality preset's values for the graphics settings it governs.
 struct Preset {
   int renderScale, shadows, fog, drawDistance, weather;
 };

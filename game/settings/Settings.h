@@ -61,7 +61,7 @@ void Set(Id id, int value);
 int Revision();
 // The next or previous allowed value (- or + pressed).
 int Stepped(Id id, int current, int direction);
-// The parts a quality preset sets, and the preset's values of them.
+// Sets the graphics settings that a quality preset governs to that preset's values.
 void ApplyPreset(int quality);
 // What the screen shows for a value ("75 %", "ON", "HIGH", "OFF" for no cap).
 std::string Shown(Id id, int value);

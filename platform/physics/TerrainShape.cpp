@@ -30,7 +30,7 @@ TerrainShape::TerrainShape(int side, const float* heights, float low, float high
 }
 
 void TerrainShape::LearnEdges(int partId, int index, const btVector3 corners[3]) {
-  // Keyed as the parts and triangles of a grid are numbered: partId < 2^10 sides.
+  // Keyed as Bullet numbers a grid's triangles: its part id (under 2^10 sides), then the index.
   if (!learned_.insert(partId << 21 | index).second) return;
   // Bullet's pass walks the whole grid, and for each triangle walks the triangles around
   // it. Its outer walk is narrowed here to the one triangle; the inner walks run as ever.
