@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
@@ -58,6 +59,22 @@ struct Level {
   engine::Vec2 CentreOf(engine::GameObject& g) {
     const engine::InputState& in = run.engine.input();
     return ui::ScreenRect(g, in.screenWidth, in.screenHeight).center();
+  }
+  // The on-screen wheel's centre and a radius on its rim, in screen pixels.
+  std::pair<engine::Vec2, float> WheelRim() {
+    engine::GameObject& wheel = Get("SteeringWheel");
+    return {CentreOf(wheel), ui::ScreenRect(wheel, 1280, 720).width() * 0.4f};
+  }
+  // A quarter turn clockwise, from the top of the rim to its right, in small steps; still held.
+  void TurnWheelAQuarter(int finger) {
+    const auto [centre, r] = WheelRim();
+    Touch(engine::TouchPhase::Began, centre + engine::Vec2(0, r), finger);
+    Frames(1);
+    for (int i = 1; i <= 9; ++i) {
+      const float a = glm::radians(90.0f - 10.0f * i);
+      Touch(engine::TouchPhase::Moved, centre + r * engine::Vec2(std::cos(a), std::sin(a)), finger);
+      Frames(1);
+    }
   }
   void Touch(engine::TouchPhase phase, engine::Vec2 at, int finger = 1) {
     auto& touches = run.engine.input().touches;
@@ -226,17 +243,8 @@ TEST(LevelHudDriving, DraggingTheWheelClockwiseSteersRightAndItSpringsBack) {
   L.Drive();
   L.Truck().steeringWheel = true;
   L.Frames(1);
-  engine::GameObject& wheel = L.Get("SteeringWheel");
-  const engine::Vec2 centre = L.CentreOf(wheel);
-  const float r = ui::ScreenRect(wheel, 1280, 720).width() * 0.4f;
-  // A quarter turn clockwise, from the top of the rim to its right, in small steps.
-  L.Touch(engine::TouchPhase::Began, centre + engine::Vec2(0, r));
-  L.Frames(1);
-  for (int i = 1; i <= 9; ++i) {
-    const float a = glm::radians(90.0f - 10.0f * i);
-    L.Touch(engine::TouchPhase::Moved, centre + r * engine::Vec2(std::cos(a), std::sin(a)));
-    L.Frames(1);
-  }
+  const auto [centre, r] = L.WheelRim();
+  L.TurnWheelAQuarter(1);
   EXPECT_NEAR(L.Truck().input().wheelAngle(), 90.0f, 0.5f);
   EXPECT_NEAR(L.Truck().command().steer, 0.5f, 0.01f);
   L.Touch(engine::TouchPhase::Ended, centre + engine::Vec2(r, 0));
@@ -251,18 +259,10 @@ TEST(LevelHudDriving, TheMouseLeavesTheWheelTurnedUntilAClickOnTheHubOrAPanel) {
   L.Drive();
   L.Truck().steeringWheel = true;
   L.Frames(1);
-  engine::GameObject& wheel = L.Get("SteeringWheel");
-  const engine::Vec2 centre = L.CentreOf(wheel);
-  const float r = ui::ScreenRect(wheel, 1280, 720).width() * 0.4f;
+  const auto [centre, r] = L.WheelRim();
   const int mouse = engine::Touch::kMouse;
   auto quarterTurn = [&] {
-    L.Touch(engine::TouchPhase::Began, centre + engine::Vec2(0, r), mouse);
-    L.Frames(1);
-    for (int i = 1; i <= 9; ++i) {
-      const float a = glm::radians(90.0f - 10.0f * i);
-      L.Touch(engine::TouchPhase::Moved, centre + r * engine::Vec2(std::cos(a), std::sin(a)), mouse);
-      L.Frames(1);
-    }
+    L.TurnWheelAQuarter(mouse);
     L.Touch(engine::TouchPhase::Ended, centre + engine::Vec2(r, 0), mouse);
     L.Frames(1);
     L.run.engine.input().touches.clear();
